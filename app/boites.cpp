@@ -1,0 +1,71 @@
+#include "app/boites.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+class Boite : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* e) override {
+        const QScreen* ecran = screen();
+        const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
+        if (auto* etiquette = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            etiquette->setWordWrap(true);
+            etiquette->setMaximumWidth(zone.width() / 2);
+        }
+        QMessageBox::showEvent(e);
+        move(zone.center() - rect().center());
+    }
+};
+
+} // namespace
+
+bool BoitesQt::affiche(TypeBoite type, const QString& titre, const QString& texte) {
+    QPointer<QWidget> focus = QApplication::focusWidget();
+
+    Boite boite;
+    boite.setWindowTitle(titre);
+    boite.setTextFormat(Qt::PlainText);
+    boite.setText(texte);
+    // Plain buttons of our own: a standard button would look up its icon in the
+    // icon theme, which the pupil never sees and which slows the first box.
+    QPushButton* oui = nullptr;
+    switch (type) {
+    case TypeBoite::message:
+        boite.setIcon(QMessageBox::NoIcon);
+        break;
+    case TypeBoite::avertissement:
+        boite.setIcon(QMessageBox::Warning);
+        break;
+    case TypeBoite::information:
+        boite.setIcon(QMessageBox::Information);
+        break;
+    case TypeBoite::erreur:
+        boite.setIcon(QMessageBox::Critical);
+        break;
+    }
+    if (type == TypeBoite::avertissement) {
+        oui = boite.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton* non = boite.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        boite.setDefaultButton(oui);
+        boite.setEscapeButton(non);
+    } else {
+        QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        boite.setDefaultButton(ok);
+        boite.setEscapeButton(ok);
+    }
+    boite.exec();
+    const bool reponse_oui = oui != nullptr && boite.clickedButton() == oui;
+
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+    return reponse_oui;
+}

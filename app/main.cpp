@@ -1,0 +1,34 @@
+#include "app/boites.h"
+#include "app/form1.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt aborts with a core dump; say what to do instead.
+bool ecran_disponible() {
+    auto present = [](const char* variable) {
+        const char* v = std::getenv(variable);
+        return v != nullptr && *v != '\0';
+    };
+    return present("DISPLAY") || present("WAYLAND_DISPLAY") || present("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!ecran_disponible()) {
+        std::fputs("quadrilo: no display found (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                   "Start it from a desktop session, or under a virtual display:\n"
+                   "    xvfb-run -a quadrilo\n",
+                   stderr);
+        return 2;
+    }
+    QApplication application(argc, argv);
+    BoitesQt boites;
+    TForm1 Form1(boites, titre_depuis_fichier(QCoreApplication::applicationFilePath()));
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,62 @@
+// The exercise: its state, the set-up dialogue, the answer checks, the
+// question sequence and the hints. The window's handlers are the only entries;
+// the window is reached through Vue alone.
+#pragma once
+
+#include "exercise/vue.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr int touche_entree = 13;
+
+// One side of the triangle: its two end letters and the length the pupil gave.
+struct cote {
+    std::string nom;
+    long double longueur = 0;
+};
+
+// The nine answer labels, indexed 1 to 9 like the questions that fill them.
+class Etiquettes {
+  public:
+    Controle& operator[](int i) { return t_.at(static_cast<std::size_t>(i - 1)); }
+    Controle operator[](int i) const { return t_.at(static_cast<std::size_t>(i - 1)); }
+
+  private:
+    std::array<Controle, 9> t_{};
+};
+
+class Resol {
+  public:
+    explicit Resol(Vue& vue) : vue_(vue) {}
+
+    // Exercise state.
+    std::uint8_t num_question = 0;
+    std::uint8_t cote_cherchee = 0;
+    std::array<cote, 3> cotes{};           // [0] hypotenuse, [1] side 1, [2] side 2
+    std::array<long double, 3> carres{};   // areas of the squares on cotes[i]
+    bool hypotenuse_trop_courte = false;
+    bool reponse_fausse = false;
+    bool reprise = false;
+    bool valeur_approchee = false;
+    Etiquettes etiquettes;
+
+    // Handlers.
+    void Button1Click();
+    void Button2Click();
+    void Button4Click();
+    void Button5Click();
+    void info1KeyDown(int Key);
+    void info2KeyDown(int Key);
+    void info3KeyDown(int Key);
+    void info4Change();
+    void case_reponseKeyDown(int Key);
+
+    // Routines (declared by the exercise's own sources as they come).
+    void efface_recherche();
+
+  private:
+    Vue& vue_;
+};

@@ -1,0 +1,109 @@
+// Decimal number text and extended arithmetic.
+//
+// Every length, area and root of the tutor is an x87 80-bit extended value
+// (long double of g++ on x86-64). Answers are judged by comparing the typed
+// text byte for byte with the text written here, so both conversions follow a
+// fixed algorithm bit for bit; they are not "correctly rounded" conversions.
+// Texts are 8-bit Windows-1252.
+#pragma once
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384 &&
+                  std::numeric_limits<long double>::min_exponent == -16381,
+              "long double must be the x87 80-bit extended format");
+
+// The decimal separator that both conversions read afresh at every call.
+// "," from start-up on; no thousands separator is ever written or accepted.
+extern char separateur_decimal;
+
+// Exception tree of the tutor's platform. what() gives the message.
+class Exception : public std::exception {
+  public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    const std::string& message() const noexcept { return message_; }
+
+  private:
+    std::string message_;
+};
+
+// A text that is not a number: "'<text>' is not a valid floating point value".
+class EConvertError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+class EExternal : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// Floating-point faults. A handler for EMathError catches the three raised
+// ones, never a failed reading.
+class EMathError : public EExternal {
+  public:
+    using EExternal::EExternal;
+};
+
+class EInvalidOp : public EMathError {
+  public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+  public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+  public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// Never raised: underflow is silent (a tiny result becomes a denormal or 0).
+class EUnderflow : public EMathError {
+  public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+};
+
+// Writes v in general format with 15 significant digits and the separator.
+//   12.25 -> "12,25"     sqrt(2) -> "1,4142135623731"    1e15 -> "1E15"
+//   123456789012344.5 -> "123456789012345" (a tie in digit 16 goes away from 0)
+//   0.0000015 -> "1,5E-6"   -0.0 -> "0"   every denormal -> "0"
+//   infinity -> "INF" / "-INF"   NaN -> "NAN"
+// Plain notation for a rounded magnitude in [0,0001, 10^15), exponent form
+// otherwise. Never fails; at most 23 characters.
+std::string nombre_en_texte(long double v);
+
+// Reads blanks (0x20 only), a sign, digits, the separator and digits, an
+// exponent ("E"/"e", a sign, digits), blanks; at least one digit or the
+// separator before the exponent.
+//   "3,5" -> 3.5   ",5" -> 0.5   "," -> 0   "-," -> -0   "1E+3" -> 1000
+//   "1E-4999" -> 0 (underflow is no failure)
+// Throws EConvertError("'<t>' is not a valid floating point value"), the
+// whole text unchanged, on any other text or a value beyond the extended
+// range ("12.25", "", "1E5000", "1E4999"). The floating-point state is the
+// same after the call as before, on success and on failure.
+long double texte_en_nombre(std::string_view t);
+
+// Extended arithmetic: each result is the exact result rounded once to the
+// 64-bit significand, ties to even. A fault throws and stores nothing:
+// a result beyond the largest finite value throws EOverflow, the root of a
+// value below zero EInvalidOp (the root of -0 is -0), a division of a non-zero
+// value by zero EZeroDivide. Tiny results become denormals or 0 silently.
+// The floating-point status flags are left clear after every call.
+long double produit(long double a, long double b);
+long double somme(long double a, long double b);
+long double difference(long double a, long double b);
+long double quotient(long double a, long double b);
+long double racine(long double a);
+long double valeur_absolue(long double a);
+// Exact comparisons, no tolerance.
+bool egal(long double a, long double b);
+bool inferieur(long double a, long double b);
+bool superieur(long double a, long double b);
