@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +45,7 @@ TForm1::TForm1(Boites& boites, QString titre_application)
     : boites_(boites), titre_(std::move(titre_application)), resol_(*this) {
     setWindowTitle(QStringLiteral("QUADRILO"));
     setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/fenetre.png")));
     setFont(police(13));
     move(place_fenetre);
     resize(taille_fenetre);

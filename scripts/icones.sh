@@ -1,0 +1,9 @@
+#!/bin/sh
+# Renders the PNG icons from their SVG sources (needs rsvg-convert from
+# librsvg2-bin). The PNGs are committed, so building never needs this.
+set -eu
+cd "$(dirname "$0")/../assets"
+rsvg-convert -w 32 -h 32 fenetre.svg -o fenetre.png
+for t in 16 32 48 64 128 256; do
+    rsvg-convert -w $t -h $t quadrilo.svg -o "quadrilo-$t.png"
+done

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs, from Debian's packages, whatever building, running or testing
+# needs and this machine lacks. Usage: installe.sh [test]
+set -eu
+
+paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
+if [ "${1:-}" = test ]; then
+    paquets="$paquets"
+fi
+
+manquants=""
+for p in $paquets; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        manquants="$manquants $p"
+    fi
+done
+[ -z "$manquants" ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+echo "Installing:$manquants"
+$sudo apt-get update -q
+# shellcheck disable=SC2086
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $manquants

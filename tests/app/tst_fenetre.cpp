@@ -1,0 +1,395 @@
+// The window as a pupil first meets it: start-up, every control, the sketch,
+// Enter, the reset, the error wrapper and the real message boxes.
+#include "app/controles.h"
+#include "app/croquis.h"
+#include "app/form1.h"
+#include "tests/support/boites_enregistrees.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString titre = QStringLiteral("quadrilo");
+const QString introduction = QStringLiteral(
+    "Ce programme est un assistant à la recherche de longueurs dans les triangles rectangles. "
+    "Complète les fenêtres à partir des données de ton exercice et tape ENTREE pour valider. "
+    "Utilise bien des lettres capitales.");
+
+QString texte_de(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* b = qobject_cast<const QPushButton*>(w))
+        return b->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+        return m->toPlainText();
+    return {};
+}
+
+} // namespace
+
+class TestFenetre : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<BoitesEnregistrees> boites;
+    std::unique_ptr<TForm1> form;
+
+    QWidget* w(const char* nom) const {
+        auto* c = form->findChild<QWidget*>(QString::fromLatin1(nom));
+        if (c == nullptr)
+            qFatal("no control %s", nom);
+        return c;
+    }
+
+    void demarre() {
+        boites = std::make_unique<BoitesEnregistrees>();
+        form = std::make_unique<TForm1>(*boites, titre);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+  private slots:
+    void init() { demarre(); }
+
+    void cleanup() {
+        form.reset();
+        boites.reset();
+        // No box or window may outlive its test.
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void introduction_seule_puis_fenetre() {
+        QCOMPARE(boites->vues.size(), 1);
+        const BoiteVue& b = boites->vues.first();
+        QCOMPARE(b.type, TypeBoite::message);
+        QCOMPARE(b.titre, titre);
+        QCOMPARE(b.texte, introduction);
+        QVERIFY(!b.fenetre_visible);
+        QCOMPARE(form->windowTitle(), QStringLiteral("QUADRILO"));
+        QCOMPARE(form->frameGeometry(), QRect(192, 114, 738, 549));
+        QCOMPARE(QApplication::focusWidget(), w("info1"));
+    }
+
+    void controles_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("texte");
+        // After start-up only the sketch, the three empty side labels,
+        // Button3 and the first set-up line are shown.
+        const QStringList visibles = {"Image1", "cote1", "cote2", "cote0",
+                                      "Button3", "etape1", "info1"};
+        for (const DescriptionControle& d : controles) {
+            const QString nom = QString::fromLatin1(nom_controle(d.id));
+            QString texte = QString::fromUtf8(d.texte);
+            if (d.genre == Genre::memo)
+                texte = QString::fromUtf8(lignes_memo[0]) + '\n' +
+                        QString::fromUtf8(lignes_memo[1]) + '\n' +
+                        QString::fromUtf8(lignes_memo[2]);
+            QTest::newRow(nom_controle(d.id))
+                << nom << QRect(d.gauche, d.haut, d.largeur, d.hauteur)
+                << visibles.contains(nom) << texte;
+        }
+    }
+
+    void controles() {
+        QFETCH(QString, nom);
+        QFETCH(QRect, place);
+        QFETCH(bool, visible);
+        QFETCH(QString, texte);
+        const QWidget* c = w(nom.toLatin1().constData());
+        QCOMPARE(c->pos(), place.topLeft());
+        // Set-up captions size themselves to their text; all else is fixed.
+        if (nom.startsWith(QLatin1String("etape")))
+            QVERIFY(c->width() >= place.width() && c->height() == place.height());
+        else
+            QCOMPARE(c->size(), place.size());
+        QCOMPARE(c->isVisible(), visible);
+        QCOMPARE(texte_de(c), texte);
+    }
+
+    void ordre_de_tabulation() {
+        const char* ordre[] = {"case_reponse", "info1", "info2",  "info3",   "Button1",
+                               "Button2",      "Button3", "info4", "Button4", "unite",
+                               "Memo1",        "resultat", "Button5"};
+        for (std::size_t i = 1; i < std::size(ordre); ++i)
+            QCOMPARE(w(ordre[i - 1])->nextInFocusChain(), w(ordre[i]));
+    }
+
+    void liste_des_unites() {
+        auto* liste = qobject_cast<QComboBox*>(w("info4"));
+        QVERIFY(liste->isEditable());
+        QStringList attendues;
+        for (const char* u : unites)
+            attendues << QString::fromUtf8(u);
+        QStringList vues;
+        for (int i = 0; i < liste->count(); ++i)
+            vues << liste->itemText(i);
+        QCOMPARE(vues, attendues);
+        QCOMPARE(liste->maxVisibleItems(), 8);
+    }
+
+    void unite_tapee_reste_telle_quelle() {
+        auto* liste = qobject_cast<QComboBox*>(w("info4"));
+        form->montre(Controle::info4);
+        liste->setFocus();
+        QTest::keyClicks(liste, "m");
+        QCOMPARE(liste->currentText(), QStringLiteral("m"));
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(liste->currentText(), QStringLiteral("m"));
+        QCOMPARE(liste->count(), 11);
+    }
+
+    void croquis() {
+        const QImage image = form->grab().toImage();
+        const QPoint origine = w("Image1")->pos();
+        for (const QPoint& coin : figure::coins) {
+            const QPoint p = origine + coin;
+            int plus_sombre = 255;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    plus_sombre = std::min(plus_sombre, qGray(image.pixel(p + QPoint(dx, dy))));
+            QVERIFY2(plus_sombre < 96, qPrintable(QStringLiteral("corner %1,%2 not drawn")
+                                                      .arg(coin.x())
+                                                      .arg(coin.y())));
+        }
+        // Inside the lower square the window's own colour shows.
+        const QColor fond = form->palette().color(QPalette::Window);
+        QCOMPARE(QColor(image.pixel(origine + QPoint(230, 300))), fond);
+    }
+
+    void entree_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        for (const char* b : {"info1", "info2", "info3", "case_reponse", "resultat"}) {
+            QTest::addRow("%s main Enter", b) << b << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s keypad Enter", b)
+                << b << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+            QTest::addRow("%s Shift Enter", b) << b << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+            QTest::addRow("%s Ctrl Enter", b) << b << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        }
+    }
+
+    // Enter runs the box's handler once (one box for a rejected text) and
+    // never changes what the box holds.
+    void entree() {
+        QFETCH(QString, boite);
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        auto* e = qobject_cast<QLineEdit*>(w(boite.toLatin1().constData()));
+        e->show();
+        e->setFocus();
+        QTest::keyClicks(e, "ab");
+        boites->vues.clear();
+        QTest::keyClick(e, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(e->text(), QStringLiteral("ab"));
+        if (boite.startsWith(QLatin1String("info")))
+            QCOMPARE(boites->vues.size(), 1);
+    }
+
+    void entree_dans_unite_ne_fait_rien() {
+        auto* e = qobject_cast<QLineEdit*>(w("unite"));
+        e->show();
+        e->setFocus();
+        QTest::keyClicks(e, "cm");
+        boites->vues.clear();
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(e->text(), QStringLiteral("cm"));
+        QVERIFY(boites->vues.isEmpty());
+    }
+
+    void revoir_introduction() {
+        auto* info1 = qobject_cast<QLineEdit*>(w("info1"));
+        QTest::keyClicks(info1, "AB");
+        boites->vues.clear();
+        QTest::mouseClick(w("Button3"), Qt::LeftButton);
+        QCOMPARE(boites->textes(), QStringList{introduction});
+        QCOMPARE(info1->text(), QStringLiteral("AB"));
+        QVERIFY(!w("etape2")->isVisible());
+    }
+
+    // The success screen, set up by hand, then "Nouvelle recherche".
+    void nouvelle_recherche() {
+        using enum Controle;
+        for (Controle c : {sommet0, sommet1, sommet2, aire1, aire2, aire0, etape2, info2, etape3,
+                           info3, etape4, info4, etape5, resultat, Button2, unite, Button5})
+            form->montre(c);
+        for (Controle c : {cote1, cote2, cote0})
+            form->cache(c);
+        for (Controle c : {info1, info2, info3, resultat})
+            form->ecrit(c, "AB");
+        form->ecrit(info4, "cm");
+        form->fixe_couleur(aire0, Couleur::clRed);
+        form->active(info4, false);
+        form->fixe_largeur(case_reponse, 93);
+        form->donne_focus(Button2);
+
+        QTest::mouseClick(w("Button2"), Qt::LeftButton);
+
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+        for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire1", "aire2", "aire0", "etape2",
+                                "info2", "etape3", "info3", "etape4", "info4", "etape5",
+                                "resultat", "Button2", "unite", "Button5"})
+            QVERIFY2(!w(nom)->isVisible(), nom);
+        for (const char* nom : {"etape1", "info1", "Image1", "Button3"})
+            QVERIFY2(w(nom)->isVisible(), nom);
+        for (const char* nom : {"info1", "info2", "info3", "resultat"})
+            QCOMPARE(texte_de(w(nom)), QString());
+        QCOMPARE(texte_de(w("info4")), QStringLiteral("cm"));
+        QVERIFY(w("info4")->isEnabled());
+        QCOMPARE(w("case_reponse")->width(), 29);
+        QCOMPARE(w("aire0")->palette().color(QPalette::WindowText),
+                 form->palette().color(QPalette::WindowText));
+    }
+
+    void redimensionner_ne_deplace_rien() {
+        QList<QRect> avant;
+        for (const DescriptionControle& d : controles)
+            avant << form->controle(d.id)->geometry();
+        form->resize(400, 300);
+        form->showMaximized();
+        QTest::qWait(20);
+        QList<QRect> apres;
+        for (const DescriptionControle& d : controles)
+            apres << form->controle(d.id)->geometry();
+        QCOMPARE(apres, avant);
+    }
+
+    void erreur_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("montre");
+        QTest::newRow("ends in a letter: full stop added")
+            << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("ends in a full stop: unchanged") << "Done." << "Done.";
+        QTest::newRow("ends in a blank, which sorts before the full stop") << "a " << "a ";
+        QTest::newRow("ends in a closing bracket, which sorts before it") << "(a)" << "(a)";
+        QTest::newRow("ends in a digit, which sorts after it") << "x 1" << "x 1.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void erreur() {
+        QFETCH(QString, message);
+        QFETCH(QString, montre);
+        boites->vues.clear();
+        bool suite = false;
+        form->distribue([&] {
+            throw std::runtime_error(message.toStdString());
+            suite = true;
+        });
+        QVERIFY(!suite);
+        QCOMPARE(boites->vues.size(), 1);
+        QCOMPARE(boites->vues[0].type, TypeBoite::erreur);
+        QCOMPARE(boites->vues[0].titre, titre);
+        QCOMPARE(boites->vues[0].texte, montre);
+    }
+
+    void titre_data() {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("plain name") << "/usr/bin/quadrilo" << "quadrilo";
+        QTest::newRow("first letter kept, the rest lowered") << "C:/Jeux/QUADRILO.EXE"
+                                                              << "Quadrilo";
+        QTest::newRow("cut at the first full stop") << "/opt/Mon.Prog.bin" << "Mon";
+        QTest::newRow("a full stop in the folder does not count") << "/a.b/Prog" << "Prog";
+        QTest::newRow("accented letters are lowered too") << "/x/ÉCOLE" << "École";
+    }
+
+    void titre() {
+        QFETCH(QString, fichier);
+        QFETCH(QString, attendu);
+        QCOMPARE(titre_depuis_fichier(fichier), attendu);
+    }
+};
+
+// The real QMessageBox adapter, answered by a zero-delay timer.
+class TestBoitesQt : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void reponse_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("geste"); // 0 Enter, 1 Escape, 2 close, 3 click No
+        QTest::addColumn<bool>("oui");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QStringList>("boutons");
+        const QStringList ok{"OK"};
+        const QStringList oui_non{"&Yes", "&No"};
+        QTest::newRow("message, Enter") << int(TypeBoite::message) << 0 << false << "quadrilo"
+                                        << ok;
+        QTest::newRow("warning, Enter is Yes") << int(TypeBoite::avertissement) << 0 << true
+                                               << "Warning" << oui_non;
+        QTest::newRow("warning, Escape is No") << int(TypeBoite::avertissement) << 1 << false
+                                               << "Warning" << oui_non;
+        QTest::newRow("warning, closed is No") << int(TypeBoite::avertissement) << 2 << false
+                                               << "Warning" << oui_non;
+        QTest::newRow("warning, No clicked") << int(TypeBoite::avertissement) << 3 << false
+                                             << "Warning" << oui_non;
+        QTest::newRow("information, Escape") << int(TypeBoite::information) << 1 << false
+                                             << "Information" << ok;
+        QTest::newRow("error, Enter") << int(TypeBoite::erreur) << 0 << false << "quadrilo" << ok;
+    }
+
+    void reponse() {
+        QFETCH(int, type);
+        QFETCH(int, geste);
+        QFETCH(bool, oui);
+        QFETCH(QString, titre);
+        QFETCH(QStringList, boutons);
+        QString titre_vu;
+        QStringList boutons_vus;
+        QTimer::singleShot(0, [&] {
+            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(boite != nullptr);
+            titre_vu = boite->windowTitle();
+            for (QAbstractButton* b : boite->buttons())
+                boutons_vus << b->text();
+            switch (geste) {
+            case 0:
+                QTest::keyClick(boite, Qt::Key_Return);
+                break;
+            case 1:
+                QTest::keyClick(boite, Qt::Key_Escape);
+                break;
+            case 2:
+                boite->close();
+                break;
+            default:
+                for (QAbstractButton* b : boite->buttons())
+                    if (b->text() == QLatin1String("&No"))
+                        b->click();
+            }
+        });
+        BoitesQt boites;
+        QCOMPARE(boites.affiche(TypeBoite(type), titre, QStringLiteral("Texte")), oui);
+        QCOMPARE(titre_vu, titre);
+        boutons_vus.sort();
+        boutons.sort();
+        QCOMPARE(boutons_vus, boutons);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    TestFenetre fenetre;
+    TestBoitesQt boites;
+    return QTest::qExec(&fenetre, argc, argv) | QTest::qExec(&boites, argc, argv);
+}
+
+#include "tst_fenetre.moc"

@@ -1,0 +1,38 @@
+// Boxes for window tests: each is recorded, and Yes/No answers come from a
+// script (no when the script is empty), so no nested event loop ever runs.
+#pragma once
+
+#include "app/boites.h"
+
+#include <QApplication>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+struct BoiteVue {
+    TypeBoite type;
+    QString titre;
+    QString texte;
+    bool fenetre_visible; // was any other top-level window shown meanwhile
+};
+
+class BoitesEnregistrees : public Boites {
+  public:
+    QList<BoiteVue> vues;
+    QList<bool> reponses;
+
+    bool affiche(TypeBoite type, const QString& titre, const QString& texte) override {
+        bool visible = false;
+        for (const QWidget* w : QApplication::topLevelWidgets())
+            visible = visible || w->isVisible();
+        vues.append({type, titre, texte, visible});
+        return type == TypeBoite::avertissement && !reponses.isEmpty() && reponses.takeFirst();
+    }
+
+    QStringList textes() const {
+        QStringList t;
+        for (const BoiteVue& v : vues)
+            t << v.texte;
+        return t;
+    }
+};
