@@ -35,8 +35,8 @@ class Resol {
     // Exercise state.
     std::uint8_t num_question = 0;
     std::uint8_t cote_cherchee = 0;
-    std::array<cote, 3> cotes{};           // [0] hypotenuse, [1] side 1, [2] side 2
-    std::array<long double, 3> carres{};   // areas of the squares on cotes[i]
+    std::array<cote, 3> cotes{};         // [0] hypotenuse, [1] side 1, [2] side 2
+    std::array<long double, 3> carres{}; // areas of the squares on cotes[i]
     bool hypotenuse_trop_courte = false;
     bool reponse_fausse = false;
     bool reprise = false;
@@ -54,9 +54,42 @@ class Resol {
     void info4Change();
     void case_reponseKeyDown(int Key);
 
-    // Routines (declared by the exercise's own sources as they come).
+    // Reset for a new exercise.
     void efface_recherche();
 
+    // Set-up. A letter is a text of one character, or empty for a position
+    // beyond the end of its text: a missing letter equals no letter.
+    static bool majuscules(std::string_view texte);
+    static bool est_sommet(std::string_view lettre, std::string_view nom);
+    static std::string inverse(std::string_view nom);
+    void nomme_cotes();
+    void trouve_cote_cherchee();
+    void prepare_recherche();
+
+    // Answer checks: they read the screen and set flags, nothing else.
+    bool verifie_reponse();
+    bool verifie_racine(int index, long double reponse, long double aire);
+    static bool racine_approchee(long double racine, long double aire);
+
+    // Question sequence.
+    void debut_questions();
+    void question_suivante();
+    void etape_finale();
+    void reussite();
+
+    // Hints.
+    void message_erreur();
+
   private:
+    bool verifie_nombre();
+    bool carre_utilisable(long double longueur) const;
+    void reprise_des_longueurs();
+    void revele(long double valeur);
+
     Vue& vue_;
+    // The length just checked is a number whose square (or, with the
+    // hypotenuse sought, the sum of the squares) leaves the extended range:
+    // the advance could not compute with it. Set by the check, cleared by
+    // message_erreur.
+    bool longueur_trop_grande_ = false;
 };

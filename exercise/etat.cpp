@@ -1,0 +1,36 @@
+#include "exercise/resol.h"
+
+void Resol::efface_recherche() {
+    for (int i = 1; i <= 3; ++i) {
+        vue_.cache(etiquettes[i]);
+        // Only an area label is ever turned red, on the final screen.
+        vue_.fixe_couleur(etiquettes[i + 6], Couleur::clWindowText);
+        vue_.cache(etiquettes[i + 6]);
+    }
+    vue_.cache(Controle::etape2);
+    vue_.cache(Controle::info2);
+    vue_.vide(Controle::info2);
+    vue_.cache(Controle::etape3);
+    vue_.cache(Controle::info3);
+    vue_.vide(Controle::info3);
+    // The unit keeps its text: the set-up empties it before showing it again.
+    vue_.cache(Controle::etape4);
+    vue_.cache(Controle::info4);
+    vue_.active(Controle::info4, true);
+    vue_.cache(Controle::etape5);
+    vue_.cache(Controle::resultat);
+    vue_.vide(Controle::resultat);
+    vue_.cache(Controle::Button2);
+    vue_.cache(Controle::unite);
+    vue_.cache(Controle::Button5);
+    vue_.fixe_largeur(Controle::case_reponse, 29);
+}
+
+// The side labels, the question controls, Button1, Button4 and Memo1 are
+// already hidden when Button2 can be clicked: the sequence hid them.
+void Resol::Button2Click() {
+    efface_recherche();
+    vue_.montre(Controle::etape1);
+    vue_.montre(Controle::info1);
+    vue_.vide(Controle::info1);
+}

@@ -1,0 +1,143 @@
+#include "exercise/lettres.h"
+#include "exercise/resol.h"
+
+namespace {
+
+const std::string capitales = "Utilise des lettres capitales.";
+
+} // namespace
+
+// Only A to Z: accented capitals, small letters and digits are no capitals.
+bool Resol::majuscules(std::string_view texte) {
+    for (const char c : texte) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code <= 64 || code >= 91) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Resol::est_sommet(std::string_view lettre, std::string_view nom) {
+    return est_lettre(lettre, nom, 1) || est_lettre(lettre, nom, 2) || est_lettre(lettre, nom, 3);
+}
+
+std::string Resol::inverse(std::string_view nom) {
+    std::string resultat(lettre(nom, 2));
+    resultat += lettre(nom, 1);
+    return resultat;
+}
+
+void Resol::info1KeyDown(int Key) {
+    if (Key != touche_entree) {
+        return;
+    }
+    const std::string triangle = vue_.lit(Controle::info1);
+    // The length comes first, so "ab" is told to have three letters.
+    if (triangle.size() != 3) {
+        vue_.boite_message(
+            "Le nom du triangle doit \xEAtre compos\xE9 de trois lettres majuscules.");
+        return;
+    }
+    if (!majuscules(triangle)) {
+        vue_.boite_message("Ecris le nom du triangle en majuscules.");
+        return;
+    }
+    vue_.montre(Controle::etape2);
+    vue_.vide(Controle::info2);
+    vue_.montre(Controle::info2);
+    vue_.donne_focus(Controle::info2);
+}
+
+void Resol::info2KeyDown(int Key) {
+    if (Key != touche_entree) {
+        return;
+    }
+    const std::string angle = vue_.lit(Controle::info2);
+    if (angle.size() != 1) {
+        vue_.boite_message("Il ne doit y avoir qu'une seule lettre.");
+        return;
+    }
+    if (!majuscules(angle)) {
+        vue_.boite_message(capitales);
+        return;
+    }
+    // The triangle's line may have been edited since it passed.
+    if (!est_sommet(lettre(angle, 1), vue_.lit(Controle::info1))) {
+        vue_.boite_message("Le sommet de l'angle droit doit \xEAtre un des sommets du triangle.");
+        return;
+    }
+    vue_.montre(Controle::etape3);
+    vue_.vide(Controle::info3);
+    vue_.montre(Controle::info3);
+    vue_.donne_focus(Controle::info3);
+}
+
+void Resol::info3KeyDown(int Key) {
+    if (Key != touche_entree) {
+        return;
+    }
+    const std::string cherche = vue_.lit(Controle::info3);
+    if (cherche.size() != 2) {
+        vue_.boite_message("Il doit y avoir deux lettres.");
+        return;
+    }
+    if (!majuscules(cherche)) {
+        vue_.boite_message(capitales);
+        return;
+    }
+    const std::string triangle = vue_.lit(Controle::info1);
+    if (!est_sommet(lettre(cherche, 1), triangle) || !est_sommet(lettre(cherche, 2), triangle)) {
+        vue_.boite_message("Le c\xF4t\xE9 cherch\xE9 doit avoir pour extr\xE9mit\xE9s deux sommets "
+                           "du triangle.");
+        return;
+    }
+    if (lettre(cherche, 1) == lettre(cherche, 2)) {
+        vue_.boite_message("Tu as \xE9"
+                           "crit deux fois le m\xEAme sommet.");
+        return;
+    }
+    // The focus stays here; the unit is chosen with the mouse or typed.
+    vue_.montre(Controle::etape4);
+    vue_.ecrit(Controle::info4, "");
+    vue_.montre(Controle::info4);
+}
+
+// Runs only on the pupil's picking or typing, never on the program's own
+// setting of the text, so emptying the unit above does not show Button1.
+void Resol::info4Change() {
+    vue_.montre(Controle::Button1);
+}
+
+// The names are built from the texts as they stand now, tested or not; a
+// missing right-angle letter differs from every letter of the triangle.
+void Resol::nomme_cotes() {
+    const std::string triangle = vue_.lit(Controle::info1);
+    const std::string angle = vue_.lit(Controle::info2);
+    cotes[0].nom.clear();
+    for (std::size_t i = 1; i <= 3; ++i) {
+        if (lettre(triangle, i) != lettre(angle, 1)) {
+            cotes[0].nom += lettre(triangle, i);
+        }
+    }
+    cotes[1].nom = angle;
+    cotes[1].nom += lettre(cotes[0].nom, 1);
+    cotes[2].nom = angle;
+    cotes[2].nom += lettre(cotes[0].nom, 2);
+}
+
+// A later match replaces an earlier one; with no match the sought side stays
+// what it was.
+void Resol::trouve_cote_cherchee() {
+    const std::string cherche = vue_.lit(Controle::info3);
+    for (std::uint8_t i = 0; i < 3; ++i) {
+        if (cherche == cotes[i].nom || cherche == inverse(cotes[i].nom)) {
+            cote_cherchee = i;
+        }
+    }
+}
+
+void Resol::prepare_recherche() {
+    nomme_cotes();
+    trouve_cote_cherchee();
+}

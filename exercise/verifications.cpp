@@ -1,0 +1,133 @@
+#include "exercise/lettres.h"
+#include "exercise/resol.h"
+#include "numtext/numtext.h"
+
+namespace {
+
+// How far an approximate root may be from the true one: the extended value
+// nearest to one tenth.
+constexpr long double tolerance = 0.1L;
+
+} // namespace
+
+bool Resol::verifie_reponse() {
+    const std::string reponse = vue_.lit(Controle::case_reponse);
+    const std::string& hypotenuse = cotes[0].nom;
+    switch (num_question) {
+    case 1:
+        return reponse == vue_.lit(Controle::info2);
+    case 2:
+        // One letter of the hypotenuse, as a one-letter text: "BC" is no vertex.
+        return est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2);
+    case 3:
+        return (est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2)) &&
+               reponse != vue_.lit(Controle::sommet1);
+    default:
+        break;
+    }
+    if (num_question < 4 || num_question > 12) {
+        return false;
+    }
+    // A text that is not a number and a fault of the check's own arithmetic
+    // both reject the answer, without a flag.
+    try {
+        return verifie_nombre();
+    } catch (const EConvertError&) {
+        return false;
+    } catch (const EMathError&) {
+        return false;
+    }
+}
+
+// The checks of questions 4 to 12; the readings and the arithmetic may throw.
+bool Resol::verifie_nombre() {
+    if (num_question == 12) {
+        const long double reponse = texte_en_nombre(vue_.lit(Controle::resultat));
+        if (verifie_racine(0, reponse, carres[0]) || verifie_racine(1, reponse, carres[1]) ||
+            verifie_racine(2, reponse, carres[2])) {
+            return true;
+        }
+        reponse_fausse = true;
+        return false;
+    }
+
+    const std::string reponse = vue_.lit(Controle::case_reponse);
+    const long double valeur = texte_en_nombre(reponse);
+    if (num_question <= 6) {
+        if (num_question == 6) {
+            const long double connu = cote_cherchee == 1 ? cotes[2].longueur : cotes[1].longueur;
+            if (!superieur(valeur, connu)) {
+                hypotenuse_trop_courte = true;
+                return false;
+            }
+        }
+        if (!carre_utilisable(valeur)) {
+            longueur_trop_grande_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Areas are judged on their text: the pupil must write exactly what
+    // nombre_en_texte writes for the expected value.
+    long double attendu = 0;
+    switch (num_question) {
+    case 7:
+        attendu = carres[1];
+        break;
+    case 8:
+        attendu = carres[2];
+        break;
+    case 9:
+        attendu = cote_cherchee == 0 ? somme(carres[1], carres[2]) : carres[0];
+        break;
+    case 10:
+        attendu = difference(carres[0], carres[2]);
+        break;
+    default:
+        attendu = difference(carres[0], carres[1]);
+        break;
+    }
+    if (reponse == nombre_en_texte(attendu)) {
+        return true;
+    }
+    reponse_fausse = true;
+    return false;
+}
+
+// Whether the advance can square this length and, at question 5 with the
+// hypotenuse sought, add the square to the first one, within the extended
+// range.
+bool Resol::carre_utilisable(long double longueur) const {
+    try {
+        const long double carre = produit(longueur, longueur);
+        if (num_question == 5 && cote_cherchee == 0) {
+            static_cast<void>(somme(carres[1], carre));
+        }
+        return true;
+    } catch (const EMathError&) {
+        return false;
+    }
+}
+
+bool Resol::verifie_racine(int index, long double reponse, long double aire) {
+    if (index != cote_cherchee) {
+        return false;
+    }
+    const long double r = racine(aire);
+    if (racine_approchee(r, aire)) {
+        valeur_approchee = true;
+        return inferieur(valeur_absolue(difference(reponse, r)), tolerance);
+    }
+    // An exact root such as 0,3 is seldom exact in binary: the text the pupil
+    // reads on the reveal must pass too.
+    return egal(reponse, r) || nombre_en_texte(reponse) == nombre_en_texte(r);
+}
+
+// A root with a fractional part is approximate only when its text is longer
+// than the area's: 2,5 for 6,25 must be given exactly.
+bool Resol::racine_approchee(long double racine, long double aire) {
+    const std::string texte_racine = nombre_en_texte(racine);
+    return texte_racine.find(',') != std::string::npos &&
+           texte_racine.size() > nombre_en_texte(aire).size();
+}
