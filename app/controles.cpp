@@ -1,7 +1,8 @@
 #include "app/controles.h"
 
 using enum Controle;
-using enum Genre;
+using Genre::etiquette, Genre::image, Genre::edition, Genre::liste, Genre::bouton,
+    Genre::panneau, Genre::memo;
 
 // Windowed controls come after the image and the labels so that they are
 // drawn above them; the arrow lies above the answer labels.

@@ -1,5 +1,6 @@
 #include "app/cp1252.h"
 
+#include <QList>
 #include <array>
 
 namespace {
@@ -26,7 +27,7 @@ char octet(char32_t c) {
 std::string vers_cp1252(const QString& texte) {
     std::string octets;
     octets.reserve(static_cast<std::size_t>(texte.size()));
-    for (char32_t c : texte.toUcs4())
+    for (const uint c : texte.toUcs4())
         octets += octet(c);
     return octets;
 }

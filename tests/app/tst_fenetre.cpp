@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString titre = QStringLiteral("quadrilo");
+const QString titre_programme = QStringLiteral("quadrilo");
 const QString introduction = QStringLiteral(
     "Ce programme est un assistant à la recherche de longueurs dans les triangles rectangles. "
     "Complète les fenêtres à partir des données de ton exercice et tape ENTREE pour valider. "
@@ -55,7 +55,7 @@ class TestFenetre : public QObject {
 
     void demarre() {
         boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, titre);
+        form = std::make_unique<TForm1>(*boites, titre_programme);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->activateWindow();
@@ -76,7 +76,7 @@ class TestFenetre : public QObject {
         QCOMPARE(boites->vues.size(), 1);
         const BoiteVue& b = boites->vues.first();
         QCOMPARE(b.type, TypeBoite::message);
-        QCOMPARE(b.titre, titre);
+        QCOMPARE(b.titre, titre_programme);
         QCOMPARE(b.texte, introduction);
         QVERIFY(!b.fenetre_visible);
         QCOMPARE(form->windowTitle(), QStringLiteral("QUADRILO"));
@@ -84,7 +84,7 @@ class TestFenetre : public QObject {
         QCOMPARE(QApplication::focusWidget(), w("info1"));
     }
 
-    void controles_data() {
+    void table_des_controles_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<bool>("visible");
@@ -93,7 +93,7 @@ class TestFenetre : public QObject {
         // Button3 and the first set-up line are shown.
         const QStringList visibles = {"Image1", "cote1", "cote2", "cote0",
                                       "Button3", "etape1", "info1"};
-        for (const DescriptionControle& d : controles) {
+        for (const DescriptionControle& d : ::controles) {
             const QString nom = QString::fromLatin1(nom_controle(d.id));
             QString texte = QString::fromUtf8(d.texte);
             if (d.genre == Genre::memo)
@@ -106,7 +106,7 @@ class TestFenetre : public QObject {
         }
     }
 
-    void controles() {
+    void table_des_controles() {
         QFETCH(QString, nom);
         QFETCH(QRect, place);
         QFETCH(bool, visible);
@@ -259,13 +259,13 @@ class TestFenetre : public QObject {
 
     void redimensionner_ne_deplace_rien() {
         QList<QRect> avant;
-        for (const DescriptionControle& d : controles)
+        for (const DescriptionControle& d : ::controles)
             avant << form->controle(d.id)->geometry();
         form->resize(400, 300);
         form->showMaximized();
         QTest::qWait(20);
         QList<QRect> apres;
-        for (const DescriptionControle& d : controles)
+        for (const DescriptionControle& d : ::controles)
             apres << form->controle(d.id)->geometry();
         QCOMPARE(apres, avant);
     }
@@ -294,11 +294,11 @@ class TestFenetre : public QObject {
         QVERIFY(!suite);
         QCOMPARE(boites->vues.size(), 1);
         QCOMPARE(boites->vues[0].type, TypeBoite::erreur);
-        QCOMPARE(boites->vues[0].titre, titre);
+        QCOMPARE(boites->vues[0].titre, titre_programme);
         QCOMPARE(boites->vues[0].texte, montre);
     }
 
-    void titre_data() {
+    void titre_application_data() {
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("attendu");
         QTest::newRow("plain name") << "/usr/bin/quadrilo" << "quadrilo";
@@ -309,7 +309,7 @@ class TestFenetre : public QObject {
         QTest::newRow("accented letters are lowered too") << "/x/ÉCOLE" << "École";
     }
 
-    void titre() {
+    void titre_application() {
         QFETCH(QString, fichier);
         QFETCH(QString, attendu);
         QCOMPARE(titre_depuis_fichier(fichier), attendu);
