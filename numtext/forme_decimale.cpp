@@ -1,0 +1,109 @@
+#include "numtext/forme_decimale.h"
+
+#include "numtext/etendu.h"
+#include "numtext/fpu.h"
+#include "numtext/puissances.h"
+
+#include <cassert>
+
+namespace numtext {
+namespace {
+
+constexpr std::uint64_t dix_puissance_17 = 100'000'000'000'000'000;
+constexpr std::uint64_t dix_puissance_15 = 1'000'000'000'000'000;
+
+// An extended value holding an integer from 1 to 2^63 - 1.
+std::uint64_t entier_exact(long double y) {
+    const Etendu e = Etendu::depuis(y);
+    const int puissance = e.exposant - biais_exposant;
+    assert(puissance >= 0 && puissance < 63);
+    return e.significande >> (63 - puissance);
+}
+
+// The 18-digit integer of |v| for the exponent estimate e, which becomes e + 1
+// when the integer reaches 10^18.
+std::uint64_t dix_huit_chiffres(long double a, int& e) {
+    long double y = echelle(a, 18 - e);
+    y = fpu::arrondi_entier(y);
+    if (y >= 1e18L) {
+        y /= 10;
+        y = fpu::arrondi_entier(y);
+        ++e;
+    }
+    fpu::fixe(y);
+    // Ruled out by the ranges: a binade spans less than a power of ten, so the
+    // estimate is at most one too small, and a value divided by 10 above stays
+    // below 2 * 10^17.
+    assert(y < 1e18L);
+    return entier_exact(y);
+}
+
+} // namespace
+
+FormeDecimale forme_decimale(long double v) {
+    FormeDecimale f;
+    const Etendu bits = Etendu::depuis(v);
+    if (bits.exposant == 0) {
+        return f;
+    }
+    if (bits.exposant == exposant_special) {
+        const bool integer_seul = (bits.significande & ~bit_entier) == 0;
+        const bool pseudo = (bits.significande & bit_entier) == 0;
+        if (integer_seul || pseudo) {
+            f.exposant = exposant_infini;
+            f.negatif = bits.signe;
+        } else {
+            f.exposant = exposant_nan;
+        }
+        return f;
+    }
+    if ((bits.significande & bit_entier) == 0) {
+        f.exposant = exposant_nan;
+        return f;
+    }
+
+    fpu::Garde garde;
+    Etendu absolu = bits;
+    absolu.signe = false;
+    const long double a = absolu.valeur();
+
+    // floor(e2 * log10(2)) + 1 with log10(2) ~ 19728 / 65536; >> on a negative
+    // int is an arithmetic shift, rounding toward minus infinity.
+    const int e2 = bits.exposant - biais_exposant;
+    int e = ((e2 * 19728) >> 16) + 1;
+    std::uint64_t n = dix_huit_chiffres(a, e);
+    if (n < dix_puissance_17) {
+        // 19728 / 65536 is a little below log10(2); for e2 <= -681 the product
+        // can reach the next integer and the estimate is one too large.
+        --e;
+        n = dix_huit_chiffres(a, e);
+    }
+
+    // Digit 16 alone decides: 5 and above rounds d1..d15 up, away from zero.
+    std::uint64_t q = n / 1000;
+    if ((n / 100) % 10 >= 5) {
+        ++q;
+        if (q == dix_puissance_15) {
+            q /= 10;
+            ++e;
+        }
+    }
+    while (q % 10 == 0) {
+        q /= 10;
+    }
+    char chiffres[chiffres_significatifs];
+    int k = chiffres_significatifs;
+    while (q != 0) {
+        chiffres[--k] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    }
+    f.nombre_chiffres = static_cast<std::uint8_t>(chiffres_significatifs - k);
+    for (int i = 0; i < f.nombre_chiffres; ++i) {
+        f.chiffres[i] = chiffres[k + i];
+    }
+    f.exposant = static_cast<std::int16_t>(e);
+    f.negatif = bits.signe;
+    return f;
+}
+
+} // namespace numtext

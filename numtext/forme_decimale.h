@@ -1,0 +1,40 @@
+// The decimal form of an extended value: its 15 significant digits and its
+// decimal exponent, before any layout.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace numtext {
+
+inline constexpr int chiffres_significatifs = 15;
+inline constexpr std::int16_t exposant_infini = 0x7FFF;
+inline constexpr std::int16_t exposant_nan = INT16_MIN; // 0x8000 taken as unsigned
+
+struct FormeDecimale {
+    // For a finite value, E such that |v| = 0,d1d2d3... * 10^E; 0 for zero;
+    // exposant_infini or exposant_nan otherwise.
+    std::int16_t exposant = 0;
+    // False for zero (negative zero too), denormals and NaN.
+    bool negatif = false;
+    // d1 d2 ...: d1 is not 0, no trailing zero; empty for zero, infinity, NaN.
+    char chiffres[chiffres_significatifs] = {};
+    std::uint8_t nombre_chiffres = 0;
+
+    std::string_view texte_chiffres() const { return {chiffres, nombre_chiffres}; }
+};
+
+// The 15 significant digits of v:
+//   12.25 -> {2, false, "1225"}   -0.0000015 -> {-5, true, "15"}
+//   123456789012344.5 -> {15, false, "123456789012345"}
+//   999999999999999.5 -> {16, false, "1"}   any denormal -> {0, false, ""}
+// The digits come from an 18-digit integer: |v| scaled by 10^(18 - E) (E from
+// the binary exponent) and rounded to an integer, ties to even; then digit 16
+// alone rounds it to 15 digits, 5 and above going away from zero. Where the
+// estimate of E is one too large (values below about 2e-205, where the
+// 18-digit integer would begin with 0) the digits are taken again with E - 1.
+// Unnormals, which the x87 refuses as operands, have the form of NaN.
+// Never fails; the floating-point status flags are left clear.
+FormeDecimale forme_decimale(long double v);
+
+} // namespace numtext

@@ -1,0 +1,5 @@
+#include "numtext/numtext.h"
+
+// No regional-settings announcement reaches a Linux program, so the comma the
+// window sets at start-up is also the value before it.
+char separateur_decimal = ',';
