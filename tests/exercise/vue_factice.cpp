@@ -1,0 +1,94 @@
+#include "tests/exercise/vue_factice.h"
+
+#include <stdexcept>
+
+VueFactice::VueFactice() {
+    for (const Controle c :
+         {Controle::Image1, Controle::sommet0, Controle::sommet1, Controle::sommet2,
+          Controle::cote1, Controle::cote2, Controle::cote0, Controle::aire1, Controle::aire2,
+          Controle::aire0, Controle::Button3}) {
+        (*this)[c].visible = true;
+    }
+    // The controls the logic moves or resizes: {Left, Top, Width}.
+    const auto place = [this](Controle c, int gauche, int haut, int largeur) {
+        (*this)[c].gauche = gauche;
+        (*this)[c].haut = haut;
+        (*this)[c].largeur = largeur;
+    };
+    place(Controle::fleche, 556, 108, 24);
+    place(Controle::case_reponse, 556, 80, 29);
+    place(Controle::unite, 592, 80, 41);
+}
+
+void VueFactice::montre(Controle c) {
+    (*this)[c].visible = true;
+}
+
+void VueFactice::cache(Controle c) {
+    (*this)[c].visible = false;
+    if (focus == c) {
+        focus.reset();
+    }
+}
+
+void VueFactice::ecrit(Controle c, std::string_view texte) {
+    (*this)[c].texte = texte;
+}
+
+std::string VueFactice::lit(Controle c) const {
+    return (*this)[c].texte;
+}
+
+void VueFactice::place_gauche(Controle c, int gauche) {
+    (*this)[c].gauche = gauche;
+}
+
+void VueFactice::place_haut(Controle c, int haut) {
+    (*this)[c].haut = haut;
+}
+
+int VueFactice::gauche(Controle c) const {
+    return (*this)[c].gauche;
+}
+
+int VueFactice::haut(Controle c) const {
+    return (*this)[c].haut;
+}
+
+void VueFactice::fixe_largeur(Controle c, int largeur) {
+    (*this)[c].largeur = largeur;
+}
+
+void VueFactice::fixe_couleur(Controle c, Couleur couleur) {
+    (*this)[c].couleur = couleur;
+}
+
+void VueFactice::vide(Controle c) {
+    (*this)[c].texte.clear();
+}
+
+void VueFactice::donne_focus(Controle c) {
+    focus = c;
+}
+
+void VueFactice::active(Controle c, bool actif) {
+    (*this)[c].actif = actif;
+}
+
+void VueFactice::boite_message(std::string_view texte) {
+    boites.push_back({GenreBoite::message, std::string(texte)});
+}
+
+bool VueFactice::boite_dialogue(std::string_view texte, Dialogue type) {
+    if (type == Dialogue::information) {
+        boites.push_back({GenreBoite::information, std::string(texte)});
+        return false;
+    }
+    boites.push_back({GenreBoite::avertissement, std::string(texte)});
+    if (reponses_oui_non.empty()) {
+        throw std::logic_error("Yes/No box without a scripted answer");
+    }
+    const bool oui = reponses_oui_non.front();
+    reponses_oui_non.pop_front();
+    return oui;
+}

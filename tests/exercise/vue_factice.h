@@ -1,0 +1,70 @@
+// A window for logic tests: it keeps each control's state as the view
+// operations leave it, records every box in order and answers the Yes/No box
+// from a script.
+#pragma once
+
+#include "exercise/vue.h"
+
+#include <array>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct EtatControle {
+    std::string texte;
+    bool visible = false;
+    int gauche = 0;
+    int haut = 0;
+    int largeur = 0;
+    Couleur couleur = Couleur::clWindowText;
+    bool actif = true;
+    bool operator==(const EtatControle&) const = default;
+};
+
+enum class GenreBoite { message, avertissement, information };
+
+struct Boite {
+    GenreBoite genre;
+    std::string texte;
+    bool operator==(const Boite&) const = default;
+};
+
+class VueFactice final : public Vue {
+  public:
+    // The controls as the window's stored description has them before
+    // FormCreate runs.
+    VueFactice();
+
+    EtatControle& operator[](Controle c) { return controles_[static_cast<std::size_t>(c)]; }
+    const EtatControle& operator[](Controle c) const {
+        return controles_[static_cast<std::size_t>(c)];
+    }
+
+    const std::array<EtatControle, nombre_controles>& controles() const { return controles_; }
+
+    std::optional<Controle> focus;
+    std::vector<Boite> boites;
+    // The pupil's answers to the coming Yes/No boxes; a box with no scripted
+    // answer throws std::logic_error, which fails the test.
+    std::deque<bool> reponses_oui_non;
+
+    void montre(Controle c) override;
+    void cache(Controle c) override;
+    void ecrit(Controle c, std::string_view texte) override;
+    std::string lit(Controle c) const override;
+    void place_gauche(Controle c, int gauche) override;
+    void place_haut(Controle c, int haut) override;
+    int gauche(Controle c) const override;
+    int haut(Controle c) const override;
+    void fixe_largeur(Controle c, int largeur) override;
+    void fixe_couleur(Controle c, Couleur couleur) override;
+    void vide(Controle c) override;
+    void donne_focus(Controle c) override;
+    void active(Controle c, bool actif) override;
+    void boite_message(std::string_view texte) override;
+    bool boite_dialogue(std::string_view texte, Dialogue type) override;
+
+  private:
+    std::array<EtatControle, nombre_controles> controles_{};
+};
