@@ -8,6 +8,7 @@ class TestMiseEnPlace : public QObject {
     Q_OBJECT
 
   private slots:
+    void demarrage();
     void ligne_refusee_data();
     void ligne_refusee();
     void lignes_acceptees();
@@ -19,6 +20,23 @@ class TestMiseEnPlace : public QObject {
     void unite_videe_pendant_les_questions();
     void noms_des_controles();
 };
+
+// The reset at start-up leaves the first line and the empty side labels.
+void TestMiseEnPlace::demarrage() {
+    Exercice e;
+    QStringList montres;
+    for (int i = 0; i < nombre_controles; ++i) {
+        if (e.vue[Controle(i)].visible) {
+            montres << nom_controle(Controle(i));
+        }
+    }
+    QCOMPARE(montres,
+             (QStringList{"Image1", "cote1", "cote2", "cote0", "etape1", "info1", "Button3"}));
+    QCOMPARE(e.vue.lit(Controle::info1), "");
+    QCOMPARE(e.vue[Controle::case_reponse].largeur, 29);
+    QVERIFY(e.vue[Controle::info4].actif);
+    QVERIFY(e.vue.boites.empty());
+}
 
 void TestMiseEnPlace::ligne_refusee_data() {
     QTest::addColumn<int>("ligne");
@@ -88,8 +106,9 @@ void TestMiseEnPlace::ligne_refusee() {
     QCOMPARE(q(e.vue.lit(boite)), texte);
 }
 
-// Each passed line opens the next one, empty, with the focus; the unit line
-// gets the focus of no one and Button1 waits for the pupil's pick.
+// Each passed line opens the next one, empty, with the focus; when the unit
+// line opens the focus stays on the sought side, and Button1 waits for the
+// pupil's pick.
 void TestMiseEnPlace::lignes_acceptees() {
     Exercice e;
     QVERIFY(!e.vue[Controle::etape2].visible);

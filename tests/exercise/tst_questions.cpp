@@ -9,6 +9,7 @@ class TestQuestions : public QObject {
     Q_OBJECT
 
   private slots:
+    void commencer_la_recherche();
     void parcours_data();
     void parcours();
     void ordre_des_cotes_data();
@@ -70,6 +71,23 @@ void verifie_question(const Exercice& e, int question) {
 }
 
 } // namespace
+
+// The instructions come first; the questions start once they are closed.
+void TestQuestions::commencer_la_recherche() {
+    Exercice e;
+    e.prepare("ABC A BC");
+    e.vue.focus = Controle::Button1; // clicked
+    e.resol.Button1Click();
+    QCOMPARE(e.textes_des_boites(),
+             QStringList{"Réponds à chaque question en regardant bien le croquis. Ecris ta "
+                         "réponse dans la fenêtre et tape sur la touche ENTREE pour valider."});
+    QVERIFY(!e.vue[Controle::Button1].visible);
+    QVERIFY(e.vue[Controle::Button5].visible);
+    QVERIFY(!e.vue[Controle::info4].actif);
+    QCOMPARE(e.vue.lit(Controle::info4), "cm");
+    QCOMPARE(e.resol.num_question, 1);
+    verifie_question(e, 1);
+}
 
 void TestQuestions::parcours_data() {
     QTest::addColumn<QString>("depart");
