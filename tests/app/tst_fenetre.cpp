@@ -126,8 +126,15 @@ class TestFenetre : public QObject {
         const char* ordre[] = {"case_reponse", "info1", "info2",  "info3",   "Button1",
                                "Button2",      "Button3", "info4", "Button4", "unite",
                                "Memo1",        "resultat", "Button5"};
+        // The panel keeps its place in the chain but takes no focus.
+        auto suivant = [this](QWidget* c) {
+            do
+                c = c->nextInFocusChain();
+            while (!(c->focusPolicy() & Qt::TabFocus) || c->parentWidget() != form.get());
+            return c;
+        };
         for (std::size_t i = 1; i < std::size(ordre); ++i)
-            QCOMPARE(w(ordre[i - 1])->nextInFocusChain(), w(ordre[i]));
+            QCOMPARE(suivant(w(ordre[i - 1])), w(ordre[i]));
     }
 
     void liste_des_unites() {
