@@ -6,10 +6,10 @@
 #include <cstdint>
 
 enum class TypeBoite : std::uint8_t {
-    message,      // no sign, OK
+    message,       // no sign, OK
     avertissement, // exclamation sign, Yes (default) and No (escape)
-    information,  // information sign, OK
-    erreur,       // stop sign, OK
+    information,   // information sign, OK
+    erreur,        // stop sign, OK
 };
 
 class Boites {

@@ -1,8 +1,8 @@
 #include "app/controles.h"
 
 using enum Controle;
-using Genre::etiquette, Genre::image, Genre::edition, Genre::liste, Genre::bouton,
-    Genre::panneau, Genre::memo;
+using Genre::etiquette, Genre::image, Genre::edition, Genre::liste, Genre::bouton, Genre::panneau,
+    Genre::memo;
 
 // Windowed controls come after the image and the labels so that they are
 // drawn above them; the arrow lies above the answer labels.
@@ -43,9 +43,9 @@ const std::array<DescriptionControle, nombre_controles> controles = {{
     {Button5, bouton, 400, 472, 249, 25, false, "Rappel du théorème de Pythagore", 13, ""},
 }};
 
-const std::array<const char*, 3> lignes_memo = {
-    "L'aire qui est écrite en rouge te permet ", "de trouver la longueur du côté cherché.",
-    "Trouve la racine carrée de cette valeur."};
+const std::array<const char*, 3> lignes_memo = {"L'aire qui est écrite en rouge te permet ",
+                                                "de trouver la longueur du côté cherché.",
+                                                "Trouve la racine carrée de cette valeur."};
 
-const std::array<const char*, 11> unites = {"mm",  "cm", "dm", "m",  "dam", "hm",
+const std::array<const char*, 11> unites = {"mm", "cm", "dm", "m",  "dam", "hm",
                                             "km", "in", "ft", "yd", "fm"};

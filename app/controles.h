@@ -14,9 +14,9 @@ struct DescriptionControle {
     Genre genre;
     int gauche, haut, largeur, hauteur;
     bool visible;
-    const char* texte;      // UTF-8 caption, "" when none
-    int ordre_tabulation;   // -1: takes no part in the tab order
-    const char* bulle;      // UTF-8 tooltip, "" when none
+    const char* texte;    // UTF-8 caption, "" when none
+    int ordre_tabulation; // -1: takes no part in the tab order
+    const char* bulle;    // UTF-8 tooltip, "" when none
 };
 
 extern const std::array<DescriptionControle, nombre_controles> controles;

@@ -6,7 +6,9 @@
 namespace {
 
 // Lines run through pixel centres, so a corner given as a pixel is that pixel.
-QPointF centre(QPoint p) { return {p.x() + 0.5, p.y() + 0.5}; }
+QPointF centre(QPoint p) {
+    return {p.x() + 0.5, p.y() + 0.5};
+}
 
 void trace(QPainter& p, std::initializer_list<QPoint> points, qreal epaisseur) {
     QPen stylo(Qt::black, epaisseur, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -45,8 +47,8 @@ Fleche::Fleche(QWidget* parent) : QWidget(parent) {
 void Fleche::paintEvent(QPaintEvent*) {
     // A 24 by 30 glyph centred in the label, whatever width the logic gives it.
     const qreal m = width() / 2.0;
-    const QPolygonF forme{{m - 5, 1},  {m + 5, 1},  {m + 5, 15}, {m + 11, 15},
-                          {m, 30},     {m - 11, 15}, {m - 5, 15}};
+    const QPolygonF forme{{m - 5, 1}, {m + 5, 1},   {m + 5, 15}, {m + 11, 15},
+                          {m, 30},    {m - 11, 15}, {m - 5, 15}};
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

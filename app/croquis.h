@@ -23,13 +23,16 @@ inline constexpr QPoint marque_interieur{143, 146};
 inline constexpr QPoint marque_droit{149, 136};
 
 inline constexpr std::array<QPoint, 12> coins = {
-    angle_droit,       sommet_gauche,   sommet_droit,           carre_gauche_bas,
-    carre_gauche_haut, carre_droit_bas, carre_droit_haut,       carre_hypotenuse_droit,
-    carre_hypotenuse_gauche, marque_gauche, marque_interieur,   marque_droit};
+    angle_droit,      sommet_gauche,          sommet_droit,
+    carre_gauche_bas, carre_gauche_haut,      carre_droit_bas,
+    carre_droit_haut, carre_hypotenuse_droit, carre_hypotenuse_gauche,
+    marque_gauche,    marque_interieur,       marque_droit};
 } // namespace figure
 
 // Black lines on nothing: the window's colour shows through.
 class Croquis : public QWidget {
+    Q_OBJECT
+
   public:
     explicit Croquis(QWidget* parent);
 
@@ -39,6 +42,8 @@ class Croquis : public QWidget {
 
 // A heavy red arrow pointing down, its tip at the middle of its lower edge.
 class Fleche : public QWidget {
+    Q_OBJECT
+
   public:
     explicit Fleche(QWidget* parent);
 

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/accessibilite.h"
 #include "app/controles.h"
 #include "app/cp1252.h"
 #include "app/croquis.h"
@@ -7,6 +8,7 @@
 #include "numtext/numtext.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QIcon>
@@ -49,7 +51,9 @@ TForm1::TForm1(Boites& boites, QString titre_application)
     setFont(police(13));
     move(place_fenetre);
     resize(taille_fenetre);
+    installe_fabrique_accessible();
     construit_controles();
+    decrit_controles([this](Controle c) { return controle(c); });
     relie_evenements();
     FormCreate();
 }
@@ -121,9 +125,8 @@ void TForm1::construit_controles() {
         }
         w->setObjectName(QString::fromLatin1(nom_controle(d.id)));
         w->setGeometry(d.gauche, d.haut, d.largeur, d.hauteur);
-        if (d.genre == Genre::etiquette && !texte.isEmpty() &&
-            w->sizeHint().width() > d.largeur)
-            w->resize(w->sizeHint().width(), d.hauteur);  // automatic size: grow to fit
+        if (d.genre == Genre::etiquette && !texte.isEmpty() && w->sizeHint().width() > d.largeur)
+            w->resize(w->sizeHint().width(), d.hauteur); // automatic size: grow to fit
         if (*d.bulle != '\0') {
             w->setToolTip(QString::fromUtf8(d.bulle));
             w->setToolTipDuration(2500);
@@ -150,7 +153,8 @@ void TForm1::relie_evenements() {
     auto* liste = static_cast<QComboBox*>(controle(info4));
     // Only the pupil's picking or typing is a change; the program's own
     // setEditText emits neither of these.
-    connect(liste, &QComboBox::activated, this, [this] { distribue([this] { resol_.info4Change(); }); });
+    connect(liste, &QComboBox::activated, this,
+            [this] { distribue([this] { resol_.info4Change(); }); });
     connect(liste->lineEdit(), &QLineEdit::textEdited, this,
             [this] { distribue([this] { resol_.info4Change(); }); });
 
@@ -203,7 +207,9 @@ void TForm1::FormCreate() {
     controle(info1)->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::Button3Click() { boite_message(texte_introduction); }
+void TForm1::Button3Click() {
+    boite_message(texte_introduction);
+}
 
 void TForm1::showEvent(QShowEvent* evenement) {
     QWidget::showEvent(evenement);
@@ -222,8 +228,7 @@ void TForm1::ajuste_cadre() {
 
 void TForm1::montre_erreur(const std::string& message) {
     try {
-        boites_.affiche(TypeBoite::erreur, titre_,
-                        depuis_cp1252(texte_erreur(message)));
+        boites_.affiche(TypeBoite::erreur, titre_, depuis_cp1252(texte_erreur(message)));
     } catch (...) {
         // Nothing may cross the event loop, not even a failing box.
     }
@@ -231,7 +236,9 @@ void TForm1::montre_erreur(const std::string& message) {
 
 // Vue
 
-void TForm1::montre(Controle c) { controle(c)->show(); }
+void TForm1::montre(Controle c) {
+    controle(c)->show();
+}
 
 void TForm1::cache(Controle c) {
     QWidget* w = controle(c);
@@ -250,6 +257,23 @@ void TForm1::ecrit(Controle c, std::string_view texte) {
         e->setText(t);
     else if (auto* liste = qobject_cast<QComboBox*>(w))
         liste->setEditText(t);
+    if (c == Controle::question) {
+        QAccessibleEvent nouvelle(w, QAccessible::NameChanged);
+        signale_accessibilite(&nouvelle);
+        annonce_question();
+    }
+}
+
+// The answer box is named after the question and what the arrow shows, so a
+// screen reader reads the new question without the pupil leaving the box.
+void TForm1::annonce_question() {
+    const QString cible = cible_fleche(controle(Controle::fleche)->pos());
+    if (cible.isEmpty())
+        return;
+    controle(Controle::fleche)->setAccessibleName(QStringLiteral("Flèche rouge sur ") + cible);
+    const QString question = static_cast<QLabel*>(controle(Controle::question))->text();
+    controle(Controle::case_reponse)
+        ->setAccessibleName(question + QStringLiteral(" (") + cible + QStringLiteral(")"));
 }
 
 std::string TForm1::lit(Controle c) const {
@@ -266,16 +290,24 @@ std::string TForm1::lit(Controle c) const {
 void TForm1::place_gauche(Controle c, int gauche) {
     QWidget* w = controle(c);
     w->move(gauche, w->y());
+    if (c == Controle::fleche)
+        annonce_question();
 }
 
 void TForm1::place_haut(Controle c, int haut) {
     QWidget* w = controle(c);
     w->move(w->x(), haut);
+    if (c == Controle::fleche)
+        annonce_question();
 }
 
-int TForm1::gauche(Controle c) const { return controle(c)->x(); }
+int TForm1::gauche(Controle c) const {
+    return controle(c)->x();
+}
 
-int TForm1::haut(Controle c) const { return controle(c)->y(); }
+int TForm1::haut(Controle c) const {
+    return controle(c)->y();
+}
 
 void TForm1::fixe_largeur(Controle c, int largeur) {
     QWidget* w = controle(c);
@@ -285,8 +317,9 @@ void TForm1::fixe_largeur(Controle c, int largeur) {
 void TForm1::fixe_couleur(Controle c, Couleur couleur) {
     QWidget* w = controle(c);
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText,
-               couleur == Couleur::clRed ? QColor(255, 0, 0) : palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText, couleur == Couleur::clRed
+                                         ? QColor(255, 0, 0)
+                                         : palette().color(QPalette::WindowText));
     w->setPalette(p);
 }
 
@@ -295,9 +328,13 @@ void TForm1::vide(Controle c) {
         e->clear();
 }
 
-void TForm1::donne_focus(Controle c) { controle(c)->setFocus(Qt::OtherFocusReason); }
+void TForm1::donne_focus(Controle c) {
+    controle(c)->setFocus(Qt::OtherFocusReason);
+}
 
-void TForm1::active(Controle c, bool actif) { controle(c)->setEnabled(actif); }
+void TForm1::active(Controle c, bool actif) {
+    controle(c)->setEnabled(actif);
+}
 
 void TForm1::boite_message(std::string_view texte) {
     boites_.affiche(TypeBoite::message, titre_, depuis_cp1252(texte));

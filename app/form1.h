@@ -66,6 +66,7 @@ class TForm1 : public QWidget, public Vue {
     void relie_evenements();
     void montre_erreur(const std::string& message);
     void ajuste_cadre();
+    void annonce_question();
 
     Boites& boites_;
     QString titre_;

@@ -27,6 +27,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication application(argc, argv);
+    // Lets Wayland and the task bar find the desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quadrilo.Quadrilo"));
     BoitesQt boites;
     TForm1 Form1(boites, titre_depuis_fichier(QCoreApplication::applicationFilePath()));
     Form1.show();

@@ -5,7 +5,9 @@ set -eu
 
 paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
 if [ "${1:-}" = test ]; then
-    paquets="$paquets"
+    # validators of the installed files, the .deb tools, a virtual display
+    # driven by xdotool, and the locales the suite runs under
+    paquets="$paquets desktop-file-utils appstream dpkg-dev file xdotool locales"
 fi
 
 manquants=""

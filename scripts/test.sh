@@ -3,12 +3,34 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/installe.sh" test
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+
+# The program must say and compute the same whatever the user's locale.
+for l in fr_FR de_DE; do
+    if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
+        $sudo sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        regenerer=1
+    fi
+done
+[ -n "${regenerer:-}" ] && $sudo locale-gen
 
 cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$racine/build" -j"$(nproc)"
-ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)"
+for l in C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
+    echo "== tests under LANG=$l"
+    LANG=$l LC_ALL=$l ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)"
+done
 
 # The number text must come out the same whatever the optimiser does.
 cmake -S "$racine" -B "$racine/build-debug" -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$racine/build-debug" -j"$(nproc)" --target tst_numtext
-ctest --test-dir "$racine/build-debug" --output-on-failure -R numtext
+numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_proprietes"
+# shellcheck disable=SC2086
+cmake --build "$racine/build-debug" -j"$(nproc)" --target $numtext_tests
+ctest --test-dir "$racine/build-debug" --output-on-failure \
+    -R "^($(echo $numtext_tests | tr ' ' '|'))\$"
+
+# The Debian package installs with its dependencies and the installed program starts.
+(cd "$racine/build" && cpack -G DEB)
+$sudo apt-get install -y -q "$racine"/build/quadrilo_*.deb
+"$racine/tests/installation/demarrage.sh" /usr/bin/quadrilo

@@ -23,7 +23,8 @@ void repond(TForm1& form, const char* nom, const QString& texte) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    const QString sortie = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("fenetre.png");
+    const QString sortie =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("fenetre.png");
 
     BoitesEnregistrees boites;
     TForm1 form(boites, QStringLiteral("quadrilo"));

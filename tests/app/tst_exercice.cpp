@@ -270,7 +270,8 @@ class TestExercice : public QObject {
         rejette("B", QStringLiteral("Ce sommet est celui de l'angle droit. Regarde la consigne : "
                                     "le triangle est rectangle en ... ?"));
         accepte("A");
-        rejette("A", QStringLiteral("Ecris le nom d'un sommet qui n'est pas celui de l'angle droit."));
+        rejette("A",
+                QStringLiteral("Ecris le nom d'un sommet qui n'est pas celui de l'angle droit."));
         accepte("B");
         rejette("B", QStringLiteral("Ecris le nom du dernier sommet du triangle."));
         accepte("C");
@@ -294,10 +295,10 @@ class TestExercice : public QObject {
                      "La réponse attendue est une valeur approchée de 1,4142135623731")});
         boites->vues.clear();
         repond("resultat", "1,3");
-        QCOMPARE(boites->textes(),
-                 QStringList{QStringLiteral("Utilise la touche \"racine carrée\" de la calculatrice "
-                                            "et donne éventuellement une valeur approchée au "
-                                            "dixième près.")});
+        QCOMPARE(boites->textes(), QStringList{QStringLiteral(
+                                       "Utilise la touche \"racine carrée\" de la calculatrice "
+                                       "et donne éventuellement une valeur approchée au "
+                                       "dixième près.")});
         boites->vues.clear();
         repond("resultat", "1,4");
         QCOMPARE(boites->textes(), (QStringList{succes, approximation}));

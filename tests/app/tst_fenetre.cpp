@@ -91,7 +91,7 @@ class TestFenetre : public QObject {
         QTest::addColumn<QString>("texte");
         // After start-up only the sketch, the three empty side labels,
         // Button3 and the first set-up line are shown.
-        const QStringList visibles = {"Image1", "cote1", "cote2", "cote0",
+        const QStringList visibles = {"Image1",  "cote1",  "cote2", "cote0",
                                       "Button3", "etape1", "info1"};
         for (const DescriptionControle& d : ::controles) {
             const QString nom = QString::fromLatin1(nom_controle(d.id));
@@ -101,8 +101,8 @@ class TestFenetre : public QObject {
                         QString::fromUtf8(lignes_memo[1]) + '\n' +
                         QString::fromUtf8(lignes_memo[2]);
             QTest::newRow(nom_controle(d.id))
-                << nom << QRect(d.gauche, d.haut, d.largeur, d.hauteur)
-                << visibles.contains(nom) << texte;
+                << nom << QRect(d.gauche, d.haut, d.largeur, d.hauteur) << visibles.contains(nom)
+                << texte;
         }
     }
 
@@ -123,8 +123,8 @@ class TestFenetre : public QObject {
     }
 
     void ordre_de_tabulation() {
-        const char* ordre[] = {"case_reponse", "info1", "info2",  "info3",   "Button1",
-                               "Button2",      "Button3", "info4", "Button4", "unite",
+        const char* ordre[] = {"case_reponse", "info1",    "info2",  "info3",   "Button1",
+                               "Button2",      "Button3",  "info4",  "Button4", "unite",
                                "Memo1",        "resultat", "Button5"};
         // The panel keeps its place in the chain but takes no focus.
         auto suivant = [this](QWidget* c) {
@@ -170,9 +170,9 @@ class TestFenetre : public QObject {
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     plus_sombre = std::min(plus_sombre, qGray(image.pixel(p + QPoint(dx, dy))));
-            QVERIFY2(plus_sombre < 96, qPrintable(QStringLiteral("corner %1,%2 not drawn")
-                                                      .arg(coin.x())
-                                                      .arg(coin.y())));
+            QVERIFY2(
+                plus_sombre < 96,
+                qPrintable(QStringLiteral("corner %1,%2 not drawn").arg(coin.x()).arg(coin.y())));
         }
         // Inside the lower square the window's own colour shows.
         const QColor fond = form->palette().color(QPalette::Window);
@@ -187,8 +187,10 @@ class TestFenetre : public QObject {
             QTest::addRow("%s main Enter", b) << b << int(Qt::Key_Return) << int(Qt::NoModifier);
             QTest::addRow("%s keypad Enter", b)
                 << b << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-            QTest::addRow("%s Shift Enter", b) << b << int(Qt::Key_Return) << int(Qt::ShiftModifier);
-            QTest::addRow("%s Ctrl Enter", b) << b << int(Qt::Key_Return) << int(Qt::ControlModifier);
+            QTest::addRow("%s Shift Enter", b)
+                << b << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+            QTest::addRow("%s Ctrl Enter", b)
+                << b << int(Qt::Key_Return) << int(Qt::ControlModifier);
         }
     }
 
@@ -249,8 +251,8 @@ class TestFenetre : public QObject {
         QTest::mouseClick(w("Button2"), Qt::LeftButton);
 
         QCOMPARE(QApplication::focusWidget(), nullptr);
-        for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire1", "aire2", "aire0", "etape2",
-                                "info2", "etape3", "info3", "etape4", "info4", "etape5",
+        for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire1", "aire2", "aire0",
+                                "etape2", "info2", "etape3", "info3", "etape4", "info4", "etape5",
                                 "resultat", "Button2", "unite", "Button5"})
             QVERIFY2(!w(nom)->isVisible(), nom);
         for (const char* nom : {"etape1", "info1", "Image1", "Button3"})
@@ -280,13 +282,18 @@ class TestFenetre : public QObject {
     void erreur_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("montre");
-        QTest::newRow("ends in a letter: full stop added")
-            << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("ends in a full stop: unchanged") << "Done." << "Done.";
-        QTest::newRow("ends in a blank, which sorts before the full stop") << "a " << "a ";
-        QTest::newRow("ends in a closing bracket, which sorts before it") << "(a)" << "(a)";
-        QTest::newRow("ends in a digit, which sorts after it") << "x 1" << "x 1.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ends in a letter: full stop added") << "Floating point overflow"
+                                                           << "Floating point overflow.";
+        QTest::newRow("ends in a full stop: unchanged") << "Done."
+                                                        << "Done.";
+        QTest::newRow("ends in a blank, which sorts before the full stop") << "a "
+                                                                           << "a ";
+        QTest::newRow("ends in a closing bracket, which sorts before it") << "(a)"
+                                                                          << "(a)";
+        QTest::newRow("ends in a digit, which sorts after it") << "x 1"
+                                                               << "x 1.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void erreur() {
@@ -308,12 +315,16 @@ class TestFenetre : public QObject {
     void titre_application_data() {
         QTest::addColumn<QString>("fichier");
         QTest::addColumn<QString>("attendu");
-        QTest::newRow("plain name") << "/usr/bin/quadrilo" << "quadrilo";
+        QTest::newRow("plain name") << "/usr/bin/quadrilo"
+                                    << "quadrilo";
         QTest::newRow("first letter kept, the rest lowered") << "C:/Jeux/QUADRILO.EXE"
-                                                              << "Quadrilo";
-        QTest::newRow("cut at the first full stop") << "/opt/Mon.Prog.bin" << "Mon";
-        QTest::newRow("a full stop in the folder does not count") << "/a.b/Prog" << "Prog";
-        QTest::newRow("accented letters are lowered too") << "/x/ÉCOLE" << "École";
+                                                             << "Quadrilo";
+        QTest::newRow("cut at the first full stop") << "/opt/Mon.Prog.bin"
+                                                    << "Mon";
+        QTest::newRow("a full stop in the folder does not count") << "/a.b/Prog"
+                                                                  << "Prog";
+        QTest::newRow("accented letters are lowered too") << "/x/ÉCOLE"
+                                                          << "École";
     }
 
     void titre_application() {
@@ -338,18 +349,18 @@ class TestBoitesQt : public QObject {
         QTest::addColumn<QStringList>("boutons");
         const QStringList ok{"OK"};
         const QStringList oui_non{"&Yes", "&No"};
-        QTest::newRow("message, Enter") << int(TypeBoite::message) << 0 << false << "quadrilo"
-                                        << ok;
-        QTest::newRow("warning, Enter is Yes") << int(TypeBoite::avertissement) << 0 << true
-                                               << "Warning" << oui_non;
-        QTest::newRow("warning, Escape is No") << int(TypeBoite::avertissement) << 1 << false
-                                               << "Warning" << oui_non;
-        QTest::newRow("warning, closed is No") << int(TypeBoite::avertissement) << 2 << false
-                                               << "Warning" << oui_non;
-        QTest::newRow("warning, No clicked") << int(TypeBoite::avertissement) << 3 << false
-                                             << "Warning" << oui_non;
-        QTest::newRow("information, Escape") << int(TypeBoite::information) << 1 << false
-                                             << "Information" << ok;
+        QTest::newRow("message, Enter")
+            << int(TypeBoite::message) << 0 << false << "quadrilo" << ok;
+        QTest::newRow("warning, Enter is Yes")
+            << int(TypeBoite::avertissement) << 0 << true << "Warning" << oui_non;
+        QTest::newRow("warning, Escape is No")
+            << int(TypeBoite::avertissement) << 1 << false << "Warning" << oui_non;
+        QTest::newRow("warning, closed is No")
+            << int(TypeBoite::avertissement) << 2 << false << "Warning" << oui_non;
+        QTest::newRow("warning, No clicked")
+            << int(TypeBoite::avertissement) << 3 << false << "Warning" << oui_non;
+        QTest::newRow("information, Escape")
+            << int(TypeBoite::information) << 1 << false << "Information" << ok;
         QTest::newRow("error, Enter") << int(TypeBoite::erreur) << 0 << false << "quadrilo" << ok;
     }
 

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan and runs every test under them. Any report fails the run.
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction="$racine/build-asan"
+"$racine/scripts/installe.sh" test
+
+drapeaux="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$drapeaux" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build "$construction" -j"$(nproc)"
+
+# Leaks inside system libraries that the program cannot free (fontconfig's
+# caches, for one) are listed in the suppressions file; every other leak fails.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$racine/scripts/lsan.supp:print_suppressions=0"
+# The monkey test runs fewer events here than in the plain build: the
+# sanitizers make each event several times slower.
+export QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ASAN:-5000}"
+ctest --test-dir "$construction" --output-on-failure -j"$(nproc)"
