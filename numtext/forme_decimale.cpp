@@ -12,6 +12,11 @@ namespace {
 constexpr std::uint64_t dix_puissance_17 = 100'000'000'000'000'000;
 constexpr std::uint64_t dix_puissance_15 = 1'000'000'000'000'000;
 
+constexpr char paires[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // An extended value holding an integer from 1 to 2^63 - 1.
 std::uint64_t entier_exact(long double y) {
     const Etendu e = Etendu::depuis(y);
@@ -88,19 +93,22 @@ FormeDecimale forme_decimale(long double v) {
             ++e;
         }
     }
-    while (q % 10 == 0) {
-        q /= 10;
-    }
-    char chiffres[chiffres_significatifs];
+    // q has exactly 15 digits: write them two at a time from the right, then
+    // drop the trailing zeros.
     int k = chiffres_significatifs;
-    while (q != 0) {
-        chiffres[--k] = static_cast<char>('0' + q % 10);
-        q /= 10;
+    while (k > 1) {
+        const unsigned deux = static_cast<unsigned>(q % 100);
+        q /= 100;
+        k -= 2;
+        f.chiffres[k] = paires[2 * deux];
+        f.chiffres[k + 1] = paires[2 * deux + 1];
     }
-    f.nombre_chiffres = static_cast<std::uint8_t>(chiffres_significatifs - k);
-    for (int i = 0; i < f.nombre_chiffres; ++i) {
-        f.chiffres[i] = chiffres[k + i];
+    f.chiffres[0] = static_cast<char>('0' + q);
+    int n_chiffres = chiffres_significatifs;
+    while (f.chiffres[n_chiffres - 1] == '0') {
+        --n_chiffres;
     }
+    f.nombre_chiffres = static_cast<std::uint8_t>(n_chiffres);
     f.exposant = static_cast<std::int16_t>(e);
     f.negatif = bits.signe;
     return f;

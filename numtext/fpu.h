@@ -41,9 +41,12 @@ inline void charge_mot_controle(std::uint16_t controle) {
 }
 
 // Clears the x87 flags, and the SSE flags when something left any set, so
-// that the caller finds every status flag clear.
+// that the caller finds every status flag clear. fnclex costs tens of cycles,
+// so it runs only when a flag is set; reading the status word is cheap.
 inline void efface_drapeaux() {
-    asm volatile("fnclex" ::: "memory");
+    if ((mot_etat() & 0xFF) != 0) {
+        asm volatile("fnclex" ::: "memory");
+    }
     std::uint32_t mxcsr;
     asm volatile("stmxcsr %0" : "=m"(mxcsr)::"memory");
     if ((mxcsr & toutes_exceptions) != 0) {

@@ -1,8 +1,10 @@
+#include "numtext/etendu.h"
 #include "numtext/fpu.h"
 #include "numtext/numtext.h"
 #include "numtext/puissances.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -10,35 +12,78 @@ namespace {
 // the extended accumulation gives: exact up to 19 significant digits.
 constexpr std::uint64_t limite_entier = 1'000'000'000'000'000'000;
 
+// Below this, m * 10^8 + eight digits stays under 10^19.
+constexpr std::uint64_t limite_bloc = 100'000'000'000;
+
 // Exponent digits are taken until the exponent reaches this.
 constexpr int limite_exposant = 500;
 
-// m = m * 10 + digit, each step rounded to extended; in an integer while that
-// is exact, then in extended.
-class Accumulateur {
-  public:
-    void ajoute(unsigned chiffre) {
-        if (!etendu_) {
-            if (entier_ < limite_entier) {
-                entier_ = entier_ * 10 + chiffre;
-                return;
-            }
-            m_ = static_cast<long double>(entier_);
-            etendu_ = true;
-        }
-        m_ = m_ * 10;
-        m_ = m_ + chiffre;
+// The value of eight digit bytes, or -1 when one is not a digit. Typed roots
+// have 15 digits: blocks of eight save most of the per-byte branches.
+std::int64_t huit_chiffres(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    const std::uint64_t hauts = v & 0xF0F0F0F0F0F0F0F0;
+    const std::uint64_t portes = ((v + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4;
+    if ((hauts | portes) != 0x3333333333333333) {
+        return -1;
     }
-    long double valeur() const { return etendu_ ? m_ : static_cast<long double>(entier_); }
+    v -= 0x3030303030303030;
+    v = v * 10 + (v >> 8);
+    v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+         ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+        32;
+    return static_cast<std::int64_t>(v & 0xFFFFFFFF);
+}
+
+unsigned chiffre(std::string_view t, std::size_t i) {
+    return static_cast<unsigned char>(t[i]) - unsigned{'0'};
+}
+
+// The digits of the mantissa as an integer, while m * 10 + digit stays exact.
+class Entier {
+  public:
+    // Passes the digits from position i on; returns how many there were.
+    std::size_t lit(std::string_view t, std::size_t& i) {
+        const std::size_t debut = i;
+        const std::size_t n = t.size();
+        while (n_ < limite_bloc && i + 8 <= n) {
+            const std::int64_t bloc = huit_chiffres(t.data() + i);
+            if (bloc < 0) {
+                break;
+            }
+            n_ = n_ * 100'000'000 + static_cast<std::uint64_t>(bloc);
+            i += 8;
+        }
+        for (; i < n && chiffre(t, i) <= 9; ++i) {
+            if (n_ < limite_entier) {
+                n_ = n_ * 10 + chiffre(t, i);
+            } else if (exact_) {
+                exact_ = false;
+                arret_ = i;
+            }
+        }
+        return i - debut;
+    }
+    bool exact() const { return exact_; }
+    std::uint64_t valeur() const { return n_; }
+    // The first digit left out once exactness ended.
+    std::size_t arret() const { return arret_; }
 
   private:
-    std::uint64_t entier_ = 0;
-    long double m_ = 0;
-    bool etendu_ = false;
+    std::uint64_t n_ = 0;
+    bool exact_ = true;
+    std::size_t arret_ = 0;
 };
 
-bool chiffre(std::string_view t, std::size_t i) {
-    return i < t.size() && t[i] >= '0' && t[i] <= '9';
+// m = m * 10 + digit over the digits of [debut, fin), each step rounded to
+// extended. Needs a Garde.
+long double accumule(std::string_view t, std::size_t debut, std::size_t fin, long double m) {
+    for (std::size_t i = debut; i < fin; ++i) {
+        m = m * 10;
+        m = m + chiffre(t, i);
+    }
+    return m;
 }
 
 std::size_t saute_blancs(std::string_view t, std::size_t i) {
@@ -60,34 +105,29 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
 } // namespace
 
 long double texte_en_nombre(std::string_view t) {
+    namespace fpu = numtext::fpu;
     const char separateur = separateur_decimal;
-    numtext::fpu::Garde garde;
 
+    // The syntax first, in integers only.
     std::size_t i = saute_blancs(t, 0);
     bool negatif = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
         negatif = t[i] == '-';
         ++i;
     }
-    const std::size_t debut_mantisse = i;
-    Accumulateur m;
-    while (chiffre(t, i)) {
-        m.ajoute(static_cast<unsigned>(t[i] - '0'));
-        ++i;
-    }
-    std::int64_t f = 0;
+    const std::size_t debut_entiers = i;
+    Entier entier;
+    entier.lit(t, i);
+    const std::size_t fin_entiers = i;
+    std::size_t debut_fraction = i;
     if (i < t.size() && t[i] == separateur) {
-        ++i;
-        while (chiffre(t, i)) {
-            m.ajoute(static_cast<unsigned>(t[i] - '0'));
-            ++f;
-            ++i;
-        }
+        debut_fraction = ++i;
+        entier.lit(t, i);
     }
-    if (i == debut_mantisse) {
+    const std::size_t fin_fraction = i;
+    if (i == debut_entiers) {
         echec(t);
     }
-
     int x = 0;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
         ++i;
@@ -96,9 +136,8 @@ long double texte_en_nombre(std::string_view t) {
             exposant_negatif = t[i] == '-';
             ++i;
         }
-        while (x < limite_exposant && chiffre(t, i)) {
-            x = x * 10 + (t[i] - '0');
-            ++i;
+        for (; x < limite_exposant && i < t.size() && chiffre(t, i) <= 9; ++i) {
+            x = x * 10 + static_cast<int>(chiffre(t, i));
         }
         if (exposant_negatif) {
             x = -x;
@@ -111,16 +150,36 @@ long double texte_en_nombre(std::string_view t) {
 
     // x - f lies between -4999 - f and 4999; anything from -5120 down scales
     // to zero alike.
-    const std::int64_t n = x - f;
+    const std::int64_t n = x - static_cast<std::int64_t>(fin_fraction - debut_fraction);
+    if (entier.exact() && n >= -numtext::puissance_exacte_max &&
+        n <= numtext::puissance_exacte_max) {
+        // One rounding of exact values, done in integers: it cannot overflow,
+        // sets no flag and does not depend on the rounding mode.
+        numtext::Etendu v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
+        v.signe = negatif;
+        fpu::efface_drapeaux();
+        return v.valeur();
+    }
+
+    fpu::Garde garde;
+    long double m = static_cast<long double>(entier.valeur());
+    if (!entier.exact()) {
+        // The rest of the digits, each step rounded to extended.
+        const std::size_t a = entier.arret();
+        if (a < fin_entiers) {
+            m = accumule(t, a, fin_entiers, m);
+        }
+        m = accumule(t, a > debut_fraction ? a : debut_fraction, fin_fraction, m);
+    }
     const int puissance =
         n <= -numtext::limite_echelle ? -numtext::limite_echelle : static_cast<int>(n);
-    long double v = numtext::echelle(m.valeur(), puissance);
+    long double v = numtext::echelle(m, puissance);
     if (negatif) {
         v = -v;
     }
-    numtext::fpu::fixe(v);
+    fpu::fixe(v);
     // Underflow is no failure: a value below the range is a denormal or zero.
-    if ((numtext::fpu::mot_etat() & (numtext::fpu::invalide | numtext::fpu::depassement)) != 0) {
+    if ((fpu::mot_etat() & (fpu::invalide | fpu::depassement)) != 0) {
         echec(t);
     }
     return v;

@@ -5,7 +5,10 @@
 // last bits, and both directions of conversion depend on that difference.
 #pragma once
 
+#include "numtext/etendu.h"
+
 #include <array>
+#include <cstdint>
 
 namespace numtext {
 
@@ -25,5 +28,14 @@ inline constexpr int limite_echelle = 5120;
 // divisions. Needs a Garde (64-bit significand, round to nearest).
 //   echelle(3, 2) -> 300   echelle(12, -1) -> 1.2 rounded once
 long double echelle(long double x, int n);
+
+// Up to this power the table entry is exact, so m * 10^n for an integer
+// m < 2^64 is one rounding of an exact product or quotient.
+inline constexpr int puissance_exacte_max = 27;
+
+// The bits of echelle(m, n) for m < 2^64 and |n| <= 27, computed with
+// integers: no x87 instruction runs, so no status flag is set and none needs
+// clearing. This is what most typed texts take.
+Etendu echelle_entier(std::uint64_t m, int n);
 
 } // namespace numtext

@@ -66,6 +66,11 @@ void TestLecture::accepte_data() {
     QTest::newRow("each digit rounded")
         << QByteArray("187876131233047068208")
         << etendu(false, numtext::biais_exposant + 67, 0xA2F4E19F230713E2);
+    // The same digits around a separator: the rounding steps go on into the
+    // fraction, then one division by 10^11 (nearest would end in ...408).
+    QTest::newRow("each digit rounded into the fraction")
+        << QByteArray("1878761312,33047068208")
+        << etendu(false, numtext::biais_exposant + 30, 0xDFF73EC0A9337406);
 
     // Exponent: E or e, a sign, digits that stop once they reach 500.
     const long double mille = entier(1000);

@@ -130,6 +130,7 @@ class TestPuissances : public QObject {
     void etapes_data();
     void etapes();
     void limites();
+    void entiers_comme_etapes();
 };
 
 void TestPuissances::table_data() {
@@ -203,6 +204,35 @@ void TestPuissances::limites() {
     // 5119 = 31 + 32 * 15 + 512 * 9: the last entry of each table.
     QVERIFY(memes_bits(numtext::echelle(deux_puissance(-16382), 5119),
                        echelle_modele(Modele::de(deux_puissance(-16382)), 5119).valeur()));
+}
+
+// The integer shortcut gives the bits of the extended steps: every n it takes,
+// integers of every length, and products that fall on a tie (an odd m times 5
+// of 65 bits). A quotient by 5^k never ties: it is an integer or has no end.
+void TestPuissances::entiers_comme_etapes() {
+    std::uint64_t etat = 12345;
+    std::vector<std::uint64_t> entiers = {0,
+                                          1,
+                                          5,
+                                          10,
+                                          1225,
+                                          0xFFFFFFFFFFFFFFFF,
+                                          0x8000000000000000,
+                                          9999999999999999999u,
+                                          3689348814741910325u,
+                                          3689348814741910327u};
+    for (int i = 0; i < 20000; ++i) {
+        etat = etat * 6364136223846793005u + 1442695040888963407u;
+        entiers.push_back(etat >> (etat % 64));
+    }
+    for (const std::uint64_t m : entiers) {
+        for (int n = -numtext::puissance_exacte_max; n <= numtext::puissance_exacte_max; ++n) {
+            const long double attendu = numtext::echelle(static_cast<long double>(m), n);
+            if (!memes_bits(numtext::echelle_entier(m, n).valeur(), attendu)) {
+                QFAIL(qPrintable(QString("%1 * 10^%2").arg(m).arg(n)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPuissances)
