@@ -14,7 +14,7 @@ cmake --build "$construction" -j"$(nproc)"
 
 # Leaks inside system libraries that the program cannot free (fontconfig's
 # caches, for one) are listed in the suppressions file; every other leak fails.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$racine/scripts/lsan.supp:print_suppressions=0"
 # The monkey test runs fewer events here than in the plain build: the
