@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs, from Debian's packages, whatever building, running or testing
-# needs and this machine lacks. Usage: installe.sh [test]
+# needs and this machine lacks. Usage: installe.sh [test|bench]
 set -eu
 
 paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
@@ -8,6 +8,10 @@ if [ "${1:-}" = test ]; then
     # validators of the installed files, the .deb tools, a virtual display
     # driven by xdotool, and the locales the suite runs under
     paquets="$paquets desktop-file-utils appstream dpkg-dev file xdotool locales"
+fi
+if [ "${1:-}" = bench ]; then
+    # Google Benchmark, callgrind, and the X client that watches for the first window
+    paquets="$paquets libbenchmark-dev valgrind pkgconf libxcb1-dev libxcb-damage0-dev"
 fi
 
 manquants=""
