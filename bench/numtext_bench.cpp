@@ -152,13 +152,15 @@ BENCHMARK(BM_snprintf);
 BENCHMARK(BM_texte_en_nombre);
 BENCHMARK(BM_strtold);
 
-// Keeps the time per pass of each benchmark for the ratios.
+// Keeps the median time per pass of each benchmark for the ratios.
 class Rapport : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                temps[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            const bool seule = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
+            if (mediane || seule) {
+                temps[r.run_name.function_name] = r.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -169,7 +171,15 @@ class Rapport : public benchmark::ConsoleReporter {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The machine is shared: repeat, interleave the four, and compare medians.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string entrelace = "--benchmark_enable_random_interleaving=true";
+    std::string agregats = "--benchmark_report_aggregates_only=true";
+    arguments.insert(arguments.begin() + 1,
+                     {repetitions.data(), entrelace.data(), agregats.data()});
+    int n = static_cast<int>(arguments.size());
+    benchmark::Initialize(&n, arguments.data());
     if (!verifie_melange()) {
         return 1;
     }

@@ -10,6 +10,7 @@ namespace numtext {
 namespace {
 
 constexpr std::uint64_t dix_puissance_17 = 100'000'000'000'000'000;
+constexpr std::uint64_t dix_puissance_18 = 1'000'000'000'000'000'000;
 constexpr std::uint64_t dix_puissance_15 = 1'000'000'000'000'000;
 
 constexpr char paires[] =
@@ -25,8 +26,19 @@ std::uint64_t entier_exact(long double y) {
     return e.significande >> (63 - puissance);
 }
 
-// The 18-digit integer of |v| for the exponent estimate e, which becomes e + 1
-// when the integer reaches 10^18.
+// x >> d rounded to nearest, ties to even, for d from 0 to 63.
+std::uint64_t decale_arrondi(std::uint64_t x, int d) {
+    if (d == 0) {
+        return x;
+    }
+    const std::uint64_t q = x >> d;
+    const std::uint64_t reste = x & ((std::uint64_t{1} << d) - 1);
+    const std::uint64_t moitie = std::uint64_t{1} << (d - 1);
+    return q + static_cast<std::uint64_t>(reste > moitie || (reste == moitie && (q & 1) != 0));
+}
+
+} // namespace
+
 std::uint64_t dix_huit_chiffres(long double a, int& e) {
     long double y = echelle(a, 18 - e);
     y = fpu::arrondi_entier(y);
@@ -43,7 +55,26 @@ std::uint64_t dix_huit_chiffres(long double a, int& e) {
     return entier_exact(y);
 }
 
-} // namespace
+std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& e) {
+    // Step 4: one rounding of an exact product or quotient, then times
+    // 2^(e2 - 63), which is exact at these sizes.
+    const Etendu y = echelle_entier(significande, 18 - e);
+    const int p = y.exposant - biais_exposant - 63 + e2 - 63;
+    // Step 5: y is at least 10^16 > 2^53, so at most 10 bits lie below 1.
+    assert(p <= 0 && p > -64);
+    std::uint64_t n = decale_arrondi(y.significande, -p);
+    // Steps 6 and 7: n / 10 has at most 60 integer bits, so rounding it to 64
+    // bits keeps at least 4 fraction bits, which hold tenths 0,4 and 0,6 on
+    // their side of one half and 0,5 exactly; rounding that to an integer is
+    // rounding n / 10 to an integer once, ties to even.
+    if (n >= dix_puissance_18) {
+        const std::uint64_t q = n / 10;
+        const std::uint64_t r = n % 10;
+        n = q + static_cast<std::uint64_t>(r > 5 || (r == 5 && (q & 1) != 0));
+        ++e;
+    }
+    return n;
+}
 
 FormeDecimale forme_decimale(long double v) {
     FormeDecimale f;
@@ -67,21 +98,29 @@ FormeDecimale forme_decimale(long double v) {
         return f;
     }
 
-    fpu::Garde garde;
-    Etendu absolu = bits;
-    absolu.signe = false;
-    const long double a = absolu.valeur();
-
     // floor(e2 * log10(2)) + 1 with log10(2) ~ 19728 / 65536; >> on a negative
     // int is an arithmetic shift, rounding toward minus infinity.
     const int e2 = bits.exposant - biais_exposant;
     int e = ((e2 * 19728) >> 16) + 1;
-    std::uint64_t n = dix_huit_chiffres(a, e);
-    if (n < dix_puissance_17) {
-        // 19728 / 65536 is a little below log10(2); for e2 <= -681 the product
-        // can reach the next integer and the estimate is one too large.
-        --e;
+    std::uint64_t n;
+    if (18 - e >= -puissance_exacte_max && 18 - e <= puissance_exacte_max) {
+        // From about 10^-10 to 10^45, every length and area of an exercise:
+        // the same integer without the x87, so no flag to clear.
+        n = dix_huit_chiffres_entier(bits.significande, e2, e);
+        fpu::efface_drapeaux();
+    } else {
+        fpu::Garde garde;
+        Etendu absolu = bits;
+        absolu.signe = false;
+        const long double a = absolu.valeur();
         n = dix_huit_chiffres(a, e);
+        if (n < dix_puissance_17) {
+            // 19728 / 65536 is a little below log10(2); for e2 <= -681 the
+            // product can reach the next integer and the estimate is one too
+            // large.
+            --e;
+            n = dix_huit_chiffres(a, e);
+        }
     }
 
     // Digit 16 alone decides: 5 and above rounds d1..d15 up, away from zero.

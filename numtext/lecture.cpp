@@ -104,9 +104,53 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
 
 } // namespace
 
+namespace {
+
+// What pupils type: digits with at most one separator, nothing else, at most
+// 19 digits. Gives m and the number of fraction digits, or false for any
+// other text, which the full reading then takes. A separator that the full
+// reading would take as a leading blank or sign goes there too.
+bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f) {
+    constexpr std::size_t chiffres_exacts = 19;
+    if (t.empty() || t.size() > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
+        separateur == '-') {
+        return false;
+    }
+    std::uint64_t n = 0;
+    std::size_t position_separateur = t.size();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const unsigned c = chiffre(t, i);
+        if (c <= 9) {
+            n = n * 10 + c;
+        } else if (t[i] == separateur && position_separateur == t.size()) {
+            position_separateur = i;
+        } else {
+            return false;
+        }
+    }
+    const bool avec_separateur = position_separateur != t.size();
+    if (t.size() - avec_separateur > chiffres_exacts) {
+        return false;
+    }
+    m = n;
+    f = avec_separateur ? static_cast<int>(t.size() - 1 - position_separateur) : 0;
+    return true;
+}
+
+} // namespace
+
 long double texte_en_nombre(std::string_view t) {
     namespace fpu = numtext::fpu;
     const char separateur = separateur_decimal;
+
+    std::uint64_t m_simple;
+    int f_simple;
+    if (forme_simple(t, separateur, m_simple, f_simple)) {
+        // At most 19 digits, so m is exact and 10^f is exact.
+        const numtext::Etendu v = numtext::echelle_entier(m_simple, -f_simple);
+        fpu::efface_drapeaux();
+        return v.valeur();
+    }
 
     // The syntax first, in integers only.
     std::size_t i = saute_blancs(t, 0);

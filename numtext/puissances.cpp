@@ -155,10 +155,10 @@ std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseur& d, s
     std::uint64_t q = static_cast<std::uint64_t>(p >> 64) + 1;
     const std::uint64_t q0 = static_cast<std::uint64_t>(p);
     r = bas - q * d.d;
-    if (r > q0) {
-        --q;
-        r += d.d;
-    }
+    // Taken about half the time: masks rather than a branch.
+    const std::uint64_t trop = -static_cast<std::uint64_t>(r > q0);
+    q += trop;
+    r += trop & d.d;
     if (r >= d.d) {
         ++q;
         r -= d.d;
@@ -169,12 +169,11 @@ std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseur& d, s
 // q * 2^p, q from 2^63 to 2^64 - 1, plus whether the rest below q is above,
 // at or below half a unit of q: rounded to nearest, ties to even.
 Etendu compose(std::uint64_t q, int p, bool au_dessus, bool moitie) {
-    if (au_dessus || (moitie && (q & 1) != 0)) {
-        ++q;
-        if (q == 0) {
-            q = bit_entier;
-            ++p;
-        }
+    // Up or not is as likely as a coin: no branch on it.
+    q += static_cast<std::uint64_t>(au_dessus | (moitie & ((q & 1) != 0)));
+    if (q == 0) {
+        q = bit_entier;
+        ++p;
     }
     Etendu e;
     e.significande = q;

@@ -36,6 +36,8 @@ class TestLecture : public QObject {
     void refuse();
     void denormal_sans_echec();
     void separateur_lu_a_chaque_appel();
+    void separateur_inhabituel_data();
+    void separateur_inhabituel();
     void mode_de_l_appelant_rendu();
 };
 
@@ -165,6 +167,34 @@ void TestLecture::separateur_lu_a_chaque_appel() {
     QVERIFY_THROWS_EXCEPTION(EConvertError, texte_en_nombre("1,5"));
     separateur_decimal = ',';
     QVERIFY_THROWS_EXCEPTION(EConvertError, texte_en_nombre("1.5"));
+}
+
+// Whatever the separator, the steps keep their order: blanks and sign first,
+// then digits, then the separator, then the exponent.
+void TestLecture::separateur_inhabituel_data() {
+    QTest::addColumn<char>("separateur");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<long double>("valeur");
+
+    const long double trois = etendu(false, 16384, 0xC000000000000000);
+    const long double trois_et_demi = etendu(false, 16384, 0xE000000000000000);
+    QTest::newRow("blank: leading blank skipped") << ' ' << QByteArray(" 3") << trois;
+    QTest::newRow("blank: inside separates") << ' ' << QByteArray("3 5") << trois_et_demi;
+    QTest::newRow("minus: leading sign") << '-' << QByteArray("-3") << -trois;
+    QTest::newRow("minus: inside separates") << '-' << QByteArray("3-5") << trois_et_demi;
+    QTest::newRow("E: separator before exponent") << 'E' << QByteArray("3E5") << trois_et_demi;
+    QTest::newRow("digit: read as a digit")
+        << '5' << QByteArray("35") << etendu(false, 16388, 0x8C00000000000000);
+}
+
+void TestLecture::separateur_inhabituel() {
+    QFETCH(char, separateur);
+    QFETCH(QByteArray, texte);
+    QFETCH(long double, valeur);
+    separateur_decimal = separateur;
+    const long double v = texte_en_nombre(texte.toStdString());
+    separateur_decimal = ',';
+    QVERIFY(memes_bits(v, valeur));
 }
 
 // The caller's rounding, precision and masks do not change the reading, and

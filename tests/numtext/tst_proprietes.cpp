@@ -1,7 +1,9 @@
 // Properties over a few hundred thousand values built from random bits, and
 // comparisons with glibc where its correctly rounded result must agree.
 #include "etendu_test.h"
+#include "numtext/forme_decimale.h"
 #include "numtext/numtext.h"
+#include "numtext/puissances.h"
 
 #include <QtTest>
 #include <clocale>
@@ -113,6 +115,7 @@ class TestProprietes : public QObject {
     void puissances_de_dix_voisines();
     void quinze_chiffres_relus_et_reecrits();
     void accord_avec_glibc_en_lecture();
+    void chiffres_entiers_comme_etendus();
 };
 
 // Sign, at most 15 significant digits, the first not 0, no trailing zero after
@@ -270,6 +273,42 @@ void TestProprietes::accord_avec_glibc_en_lecture() {
             QFAIL(qPrintable(QString::fromStdString(t)));
         }
     }
+}
+
+// From about 10^-10 to 10^45 the 18-digit integer is computed with integers;
+// it must be the integer of the extended steps, ties of both roundings
+// included (values near 10^17 keep up to 7 bits below the unit; one in ten
+// integers that reach 10^18 end in 5).
+void TestProprietes::chiffres_entiers_comme_etendus() {
+    Hasard h;
+    int compares = 0;
+    for (int i = 0; i < nombre_valeurs; ++i) {
+        const int e2 = h.entre(-40, 160);
+        const int estimation = ((e2 * 19728) >> 16) + 1;
+        if (std::abs(18 - estimation) > numtext::puissance_exacte_max) {
+            continue;
+        }
+        ++compares;
+        const std::uint64_t s = h.suivant() | numtext::bit_entier;
+        int e_entier = estimation;
+        int e_etendu = estimation;
+        const std::uint64_t n_entier = numtext::dix_huit_chiffres_entier(s, e2, e_entier);
+        std::uint64_t n_etendu;
+        {
+            numtext::fpu::Garde garde;
+            n_etendu = numtext::dix_huit_chiffres(etendu(false, e2 + 16383, s), e_etendu);
+        }
+        if (n_entier != n_etendu || e_entier != e_etendu) {
+            QFAIL(qPrintable(QString("significand %1, e2 %2: %3 E%4 != %5 E%6")
+                                 .arg(s, 0, 16)
+                                 .arg(e2)
+                                 .arg(n_entier)
+                                 .arg(e_entier)
+                                 .arg(n_etendu)
+                                 .arg(e_etendu)));
+        }
+    }
+    QVERIFY(compares > nombre_valeurs / 2);
 }
 
 QTEST_GUILESS_MAIN(TestProprietes)
