@@ -47,8 +47,6 @@ TForm1::TForm1(Boites& boites, QString titre_application)
     : boites_(boites), titre_(std::move(titre_application)), resol_(*this) {
     setWindowTitle(QStringLiteral("QUADRILO"));
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/fenetre.png")));
-    setFont(police(13));
     move(place_fenetre);
     resize(taille_fenetre);
     installe_fabrique_accessible();
@@ -56,6 +54,24 @@ TForm1::TForm1(Boites& boites, QString titre_application)
     decrit_controles([this](Controle c) { return controle(c); });
     relie_evenements();
     FormCreate();
+    habille();
+}
+
+// The window's icon and fonts, and the labels of automatic size grown to fit
+// their caption. The window is hidden until the introduction box is closed, so
+// all this waits until that box is drawn: loading the window's font and
+// decoding the icon first would only delay the pupil's first sight of the
+// program.
+void TForm1::habille() {
+    setWindowIcon(QIcon(QStringLiteral(":/fenetre.png")));
+    setFont(police(13));
+    controle(Controle::question)->setFont(police(16));
+    controle(Controle::Memo1)->setFont(police(16));
+    for (const DescriptionControle& d : controles) {
+        QWidget* w = controle(d.id);
+        if (d.genre == Genre::etiquette && *d.texte != '\0' && w->sizeHint().width() > d.largeur)
+            w->resize(w->sizeHint().width(), d.hauteur);
+    }
 }
 
 void TForm1::construit_controles() {
@@ -107,13 +123,11 @@ void TForm1::construit_controles() {
         case Genre::panneau: {
             auto* p = new Panneau(this);
             p->setText(texte);
-            p->setFont(police(16));
             w = p;
             break;
         }
         case Genre::memo: {
             auto* m = new QPlainTextEdit(this);
-            m->setFont(police(16));
             m->setLineWrapMode(QPlainTextEdit::NoWrap);
             QStringList lignes;
             for (const char* l : lignes_memo)
@@ -125,8 +139,6 @@ void TForm1::construit_controles() {
         }
         w->setObjectName(QString::fromLatin1(nom_controle(d.id)));
         w->setGeometry(d.gauche, d.haut, d.largeur, d.hauteur);
-        if (d.genre == Genre::etiquette && !texte.isEmpty() && w->sizeHint().width() > d.largeur)
-            w->resize(w->sizeHint().width(), d.hauteur); // automatic size: grow to fit
         if (*d.bulle != '\0') {
             w->setToolTip(QString::fromUtf8(d.bulle));
             w->setToolTipDuration(2500);

@@ -63,6 +63,7 @@ class TForm1 : public QWidget, public Vue {
 
   private:
     void construit_controles();
+    void habille();
     void relie_evenements();
     void montre_erreur(const std::string& message);
     void ajuste_cadre();
