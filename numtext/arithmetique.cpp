@@ -74,22 +74,22 @@ long double valeur_absolue(long double a) {
 }
 
 bool egal(long double a, long double b) {
-    refuse_nan(a, b);
     fpu::Garde garde;
+    refuse_nan(a, b);
     fpu::fixe(a, b);
     return a == b;
 }
 
 bool inferieur(long double a, long double b) {
-    refuse_nan(a, b);
     fpu::Garde garde;
+    refuse_nan(a, b);
     fpu::fixe(a, b);
     return a < b;
 }
 
 bool superieur(long double a, long double b) {
-    refuse_nan(a, b);
     fpu::Garde garde;
+    refuse_nan(a, b);
     fpu::fixe(a, b);
     return a > b;
 }

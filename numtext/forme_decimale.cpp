@@ -77,6 +77,7 @@ std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& 
 }
 
 FormeDecimale forme_decimale(long double v) {
+    const fpu::EffaceALaSortie efface;
     FormeDecimale f;
     const Etendu bits = Etendu::depuis(v);
     if (bits.exposant == 0) {
@@ -107,7 +108,6 @@ FormeDecimale forme_decimale(long double v) {
         // From about 10^-10 to 10^45, every length and area of an exercise:
         // the same integer without the x87, so no flag to clear.
         n = dix_huit_chiffres_entier(bits.significande, e2, e);
-        fpu::efface_drapeaux();
     } else {
         fpu::Garde garde;
         Etendu absolu = bits;

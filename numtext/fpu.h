@@ -76,6 +76,16 @@ inline long double racine_carree(long double x) {
     return x;
 }
 
+// Leaves every status flag clear however the scope ends, where no x87
+// instruction runs and a whole Garde is not needed.
+class EffaceALaSortie {
+  public:
+    EffaceALaSortie() = default;
+    ~EffaceALaSortie() { efface_drapeaux(); }
+    EffaceALaSortie(const EffaceALaSortie&) = delete;
+    EffaceALaSortie& operator=(const EffaceALaSortie&) = delete;
+};
+
 // For the life of a conversion or operation: all exceptions masked, 64-bit
 // significand, round to nearest, flags clear on entry. On leaving, normally or
 // by an exception: flags clear, then the caller's control word back.

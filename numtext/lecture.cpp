@@ -142,14 +142,14 @@ bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f)
 long double texte_en_nombre(std::string_view t) {
     namespace fpu = numtext::fpu;
     const char separateur = separateur_decimal;
+    // Also on the failures found before any arithmetic.
+    const fpu::EffaceALaSortie efface;
 
     std::uint64_t m_simple;
     int f_simple;
     if (forme_simple(t, separateur, m_simple, f_simple)) {
         // At most 19 digits, so m is exact and 10^f is exact.
-        const numtext::Etendu v = numtext::echelle_entier(m_simple, -f_simple);
-        fpu::efface_drapeaux();
-        return v.valeur();
+        return numtext::echelle_entier(m_simple, -f_simple).valeur();
     }
 
     // The syntax first, in integers only.
@@ -201,7 +201,6 @@ long double texte_en_nombre(std::string_view t) {
         // sets no flag and does not depend on the rounding mode.
         numtext::Etendu v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
         v.signe = negatif;
-        fpu::efface_drapeaux();
         return v.valeur();
     }
 
