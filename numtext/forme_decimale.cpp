@@ -56,14 +56,14 @@ std::uint64_t dix_huit_chiffres(long double a, int& e) {
 }
 
 std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& e) {
-    // Step 4: one rounding of an exact product or quotient, then times
+    // The scaling: one rounding of an exact product or quotient, then times
     // 2^(e2 - 63), which is exact at these sizes.
     const Etendu y = echelle_entier(significande, 18 - e);
     const int p = y.exposant - biais_exposant - 63 + e2 - 63;
-    // Step 5: y is at least 10^16 > 2^53, so at most 10 bits lie below 1.
+    // To an integer: y is at least 10^16 > 2^53, so at most 10 bits lie below 1.
     assert(p <= 0 && p > -64);
     std::uint64_t n = decale_arrondi(y.significande, -p);
-    // Steps 6 and 7: n / 10 has at most 60 integer bits, so rounding it to 64
+    // Reaching 10^18: n / 10 has at most 60 integer bits, so rounding it to 64
     // bits keeps at least 4 fraction bits, which hold tenths 0,4 and 0,6 on
     // their side of one half and 0,5 exactly; rounding that to an integer is
     // rounding n / 10 to an integer once, ties to even.

@@ -37,8 +37,8 @@ struct FormeDecimale {
 // Never fails; the floating-point status flags are left clear.
 FormeDecimale forme_decimale(long double v);
 
-// Steps 4 to 7 of the digits, for an exponent estimate e that they raise by
-// one when the integer reaches 10^18: |v| scaled by 10^(18 - e), rounded to
+// The 18-digit integer behind the digits, for an exponent estimate e that is
+// raised by one when the integer reaches 10^18: |v| scaled by 10^(18 - e), rounded to
 // an integer (ties to even), divided by 10 and rounded again if it reached
 // 10^18. The extended steps need a Garde; the integer ones give the same
 // integer for |18 - e| <= 27, from the significand and e2 (2^e2 <= |v|).

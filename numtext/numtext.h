@@ -77,7 +77,8 @@ class EUnderflow : public EMathError {
 //   0.0000015 -> "1,5E-6"   -0.0 -> "0"   every denormal -> "0"
 //   infinity -> "INF" / "-INF"   NaN -> "NAN"
 // Plain notation for a rounded magnitude in [0,0001, 10^15), exponent form
-// otherwise. Never fails; at most 23 characters.
+// otherwise. Never fails; at most 23 characters; leaves the status flags
+// clear. Unnormals (refused by the x87 as operands) are written "NAN".
 std::string nombre_en_texte(long double v);
 
 // Reads blanks (0x20 only), a sign, digits, the separator and digits, an
@@ -87,8 +88,8 @@ std::string nombre_en_texte(long double v);
 //   "1E-4999" -> 0 (underflow is no failure)
 // Throws EConvertError("'<t>' is not a valid floating point value"), the
 // whole text unchanged, on any other text or a value beyond the extended
-// range ("12.25", "", "1E5000", "1E4999"). The floating-point state is the
-// same after the call as before, on success and on failure.
+// range ("12.25", "", "1E5000", "1E4999"). On success and on failure alike,
+// the caller's control word is kept and every status flag is left clear.
 long double texte_en_nombre(std::string_view t);
 
 // Extended arithmetic: each result is the exact result rounded once to the
@@ -103,7 +104,8 @@ long double difference(long double a, long double b);
 long double quotient(long double a, long double b);
 long double racine(long double a);
 long double valeur_absolue(long double a);
-// Exact comparisons, no tolerance.
+// Exact comparisons, no tolerance. A NaN operand is an invalid operation, as
+// for the x87's ordered comparison: EInvalidOp.
 bool egal(long double a, long double b);
 bool inferieur(long double a, long double b);
 bool superieur(long double a, long double b);

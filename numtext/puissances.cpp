@@ -149,7 +149,7 @@ constexpr std::array<Diviseur, puissance_exacte_max + 1> diviseurs = [] {
 
 // floor((haut * 2^64 + bas) / d) and the remainder, for haut < d and d with
 // its top bit set (Moller and Granlund, "Improved division by invariant
-// integers", algorithm 4).
+// integers", 2011: a two-word number by a normalized word).
 std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseur& d, std::uint64_t& r) {
     const u128 p = u128{d.inverse} * haut + ((u128{haut} << 64) | bas);
     std::uint64_t q = static_cast<std::uint64_t>(p >> 64) + 1;

@@ -202,7 +202,7 @@ void TestProprietes::accord_avec_glibc_en_ecriture() {
     QVERIFY(compares > nombre_valeurs * 95 / 100);
 }
 
-// Around each power of ten the exponent estimate, the division of step 6 and
+// Around each power of ten the exponent estimate, the division by 10 at 10^18 and
 // the retry below 2e-205 meet; the texts must still be glibc's.
 void TestProprietes::puissances_de_dix_voisines() {
     LocaleC c;
