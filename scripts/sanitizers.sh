@@ -19,5 +19,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$racine/scripts/lsan.supp:print_suppressions=0"
 # The monkey test runs fewer events here than in the plain build: the
 # sanitizers make each event several times slower.
-export QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ASAN:-5000}"
+export QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ASAN:-10000}"
 ctest --test-dir "$construction" --output-on-failure -j"$(nproc)"

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <random>
@@ -682,6 +683,15 @@ class TestSinge : public QObject {
             ++reussites[form->resol().cote_cherchee];
     }
 
+  public:
+    TestSinge() {
+        // QtTest ends any test function after five minutes; a long run on
+        // request needs longer (ctest's own timeout still bounds the default run).
+        const long long n = variable_entiere("QUADRILO_SINGE_EVENEMENTS", evenements_par_defaut);
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && n > evenements_par_defaut)
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(n * 10));
+    }
+
   private slots:
     void cleanup() {
         form.reset();
@@ -700,7 +710,8 @@ class TestSinge : public QObject {
         for (numero = 1; numero <= total; ++numero) {
             un_evenement();
             if (QTest::currentTestFailed()) {
-                qWarning("%s", qPrintable(contexte()));
+                // Past QtTest's limit on messages, only stderr still prints.
+                std::fprintf(stderr, "%s", qPrintable(contexte()));
                 return;
             }
         }
