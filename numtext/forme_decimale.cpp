@@ -1,5 +1,6 @@
 #include "numtext/forme_decimale.h"
 
+#include "numtext/echelle_entier.h"
 #include "numtext/etendu.h"
 #include "numtext/fpu.h"
 #include "numtext/puissances.h"

@@ -1,3 +1,4 @@
+#include "numtext/echelle_entier.h"
 #include "numtext/etendu.h"
 #include "numtext/fpu.h"
 #include "numtext/numtext.h"

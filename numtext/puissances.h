@@ -5,8 +5,6 @@
 // last bits, and both directions of conversion depend on that difference.
 #pragma once
 
-#include "numtext/etendu.h"
-
 #include <array>
 #include <cstdint>
 
@@ -30,12 +28,7 @@ inline constexpr int limite_echelle = 5120;
 long double echelle(long double x, int n);
 
 // Up to this power the table entry is exact, so m * 10^n for an integer
-// m < 2^64 is one rounding of an exact product or quotient.
+// m < 2^64 is one rounding of an exact product or quotient (echelle_entier.h).
 inline constexpr int puissance_exacte_max = 27;
-
-// The bits of echelle(m, n) for m < 2^64 and |n| <= 27, computed with
-// integers: no x87 instruction runs, so no status flag is set and none needs
-// clearing. This is what most typed texts take.
-Etendu echelle_entier(std::uint64_t m, int n);
 
 } // namespace numtext

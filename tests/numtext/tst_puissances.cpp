@@ -1,4 +1,5 @@
 #include "etendu_test.h"
+#include "numtext/echelle_entier.h"
 #include "numtext/puissances.h"
 
 #include <QtTest>

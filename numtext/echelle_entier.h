@@ -1,0 +1,132 @@
+// Scaling by a power of ten in integers, for the texts pupils type and the
+// values they work with: m * 10^n for an integer m < 2^64 and |n| <= 27 is
+// one rounding of an exact product or quotient, since 10^n = 5^n * 2^n and
+// 5^27 < 2^64. No x87 instruction runs, so no status flag is set and none
+// needs clearing; inline, because the call itself costs a good part of a
+// reading.
+#pragma once
+
+#include "numtext/etendu.h"
+#include "numtext/puissances.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+namespace numtext {
+
+namespace detail {
+
+__extension__ typedef unsigned __int128 u128;
+
+// 5^0 to 5^27: 10^n = 5^n * 2^n, and 5^27 still fits in 64 bits.
+inline constexpr std::array<std::uint64_t, puissance_exacte_max + 1> puissances_de_cinq = [] {
+    std::array<std::uint64_t, puissance_exacte_max + 1> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        t[i] = t[i - 1] * 5;
+    }
+    return t;
+}();
+
+inline int zeros_en_tete(std::uint64_t x) {
+    return __builtin_clzll(x);
+}
+
+// 5^n shifted until its top bit is set, and its reciprocal
+// floor((2^128 - 1) / d) - 2^64: dividing by it then takes two products
+// instead of a divq, which costs several times more here.
+struct Diviseur {
+    std::uint64_t d = 0;
+    std::uint64_t inverse = 0;
+    int decalage = 0;
+};
+
+inline constexpr std::array<Diviseur, puissance_exacte_max + 1> diviseurs = [] {
+    std::array<Diviseur, puissance_exacte_max + 1> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const std::uint64_t cinq = puissances_de_cinq[i];
+        int z = 0;
+        while (((cinq << z) >> 63) == 0) {
+            ++z;
+        }
+        t[i].decalage = z;
+        t[i].d = cinq << z;
+        t[i].inverse = static_cast<std::uint64_t>(~u128{0} / t[i].d);
+    }
+    return t;
+}();
+
+// floor((haut * 2^64 + bas) / d) and the remainder, for haut < d and d with
+// its top bit set (Moller and Granlund, "Improved division by invariant
+// integers", 2011: a two-word number by a normalized word).
+inline std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseur& d,
+                            std::uint64_t& r) {
+    const u128 p = u128{d.inverse} * haut + ((u128{haut} << 64) | bas);
+    std::uint64_t q = static_cast<std::uint64_t>(p >> 64) + 1;
+    const std::uint64_t q0 = static_cast<std::uint64_t>(p);
+    r = bas - q * d.d;
+    // Taken about half the time: masks rather than a branch.
+    const std::uint64_t trop = -static_cast<std::uint64_t>(r > q0);
+    q += trop;
+    r += trop & d.d;
+    if (r >= d.d) {
+        ++q;
+        r -= d.d;
+    }
+    return q;
+}
+
+// q * 2^p, q from 2^63 to 2^64 - 1, plus whether the rest below q is above,
+// at or below half a unit of q: rounded to nearest, ties to even.
+inline Etendu compose(std::uint64_t q, int p, bool au_dessus, bool moitie) {
+    // Up or not is as likely as a coin: no branch on it.
+    q += static_cast<std::uint64_t>(au_dessus | (moitie & ((q & 1) != 0)));
+    if (q == 0) {
+        q = bit_entier;
+        ++p;
+    }
+    Etendu e;
+    e.significande = q;
+    e.exposant = static_cast<std::uint16_t>(p + 63 + biais_exposant);
+    return e;
+}
+
+} // namespace detail
+
+inline Etendu echelle_entier(std::uint64_t m, int n) {
+    using namespace detail;
+    assert(n >= -puissance_exacte_max && n <= puissance_exacte_max);
+    if (m == 0) {
+        return Etendu{};
+    }
+    const int z = zeros_en_tete(m);
+    const std::uint64_t mn = m << z; // m = mn * 2^-z
+    if (n >= 0) {
+        const std::uint64_t cinq = puissances_de_cinq[static_cast<std::size_t>(n)];
+        // m * 5^n * 2^n: at most 127 bits, keep the top 64.
+        const u128 p = u128{mn} * cinq;
+        const int bits =
+            (p >> 64) != 0 ? 128 - zeros_en_tete(static_cast<std::uint64_t>(p >> 64)) : 64;
+        const int decale = bits - 64;
+        const std::uint64_t q = static_cast<std::uint64_t>(p >> decale);
+        const u128 reste = decale == 0 ? 0 : p & ((u128{1} << decale) - 1);
+        const u128 moitie = decale == 0 ? 1 : u128{1} << (decale - 1);
+        return compose(q, decale + n - z, decale != 0 && reste > moitie,
+                       decale != 0 && reste == moitie);
+    }
+    // m / 5^|n| / 2^|n|, as mn / dn scaled: a quotient of 64 bits, for which
+    // the high half of the dividend must stay below the divisor.
+    const Diviseur& d = diviseurs[static_cast<std::size_t>(-n)];
+    const bool petit = mn < d.d;
+    const std::uint64_t haut = petit ? mn : mn >> 1;
+    const std::uint64_t bas = petit ? 0 : mn << 63;
+    std::uint64_t r;
+    const std::uint64_t q = divise(haut, bas, d, r);
+    // q = floor(mn * 2^64 / dn), or * 2^63 when mn >= dn; rounding by 2r vs dn.
+    const std::uint64_t reste_au_dessus = d.d - r;
+    return compose(q, d.decalage - z + n - (petit ? 64 : 63), r > reste_au_dessus,
+                   r == reste_au_dessus);
+}
+
+} // namespace numtext
