@@ -19,7 +19,7 @@ namespace detail {
 
 __extension__ typedef unsigned __int128 u128;
 
-// 5^0 to 5^27: 10^n = 5^n * 2^n, and 5^27 still fits in 64 bits.
+// 5^0 to 5^27.
 inline constexpr std::array<std::uint64_t, puissance_exacte_max + 1> puissances_de_cinq = [] {
     std::array<std::uint64_t, puissance_exacte_max + 1> t{};
     t[0] = 1;

@@ -4,9 +4,9 @@
 // and overflow so that they trap. Here every exception stays masked and the
 // fault is read from the sticky status flags right after the step that may
 // set it, which gives the same results without a signal handler. The flags
-// are read and cleared with single instructions: feclearexcept and
-// fetestexcept go through the whole environment (fnstenv/fldenv), which costs
-// more than a conversion.
+// are cleared with one instruction, and only when one is set: feclearexcept
+// goes through the whole environment (fnstenv/fldenv), which costs more than
+// a conversion.
 #pragma once
 
 #include <cstdint>

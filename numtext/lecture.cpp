@@ -103,10 +103,6 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
     throw EConvertError(std::move(message));
 }
 
-} // namespace
-
-namespace {
-
 // What pupils type: digits with at most one separator, nothing else, at most
 // 19 digits. Gives m and the number of fraction digits, or false for any
 // other text, which the full reading then takes. A separator that the full
