@@ -24,7 +24,7 @@ done
 
 # The number text must come out the same whatever the optimiser does.
 cmake -S "$racine" -B "$racine/build-debug" -DCMAKE_BUILD_TYPE=Debug
-numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_proprietes"
+numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_etat_fpu tst_proprietes"
 # shellcheck disable=SC2086
 cmake --build "$racine/build-debug" -j"$(nproc)" --target $numtext_tests
 ctest --test-dir "$racine/build-debug" --output-on-failure \
