@@ -716,12 +716,15 @@ class TestSinge : public QObject {
             }
         }
 
-        qInfo("seed %llu, %lld events: %d, %d and %d exercises finished with the hypotenuse, "
-              "side 1 and side 2 sought; %d restarts of the lengths, %d new exercises, %d "
-              "approximate roots, %d lengths too large, %d negative areas, %d program "
-              "restarts",
-              graine, total, reussites[0], reussites[1], reussites[2], reprises,
-              nouvelles_recherches, approchees, trop_grands, aucune_longueur_vue, redemarrages);
+        // On stderr, which long runs still print past QtTest's limit on messages.
+        std::fprintf(
+            stderr,
+            "seed %llu, %lld events: %d, %d and %d exercises finished with the hypotenuse, "
+            "side 1 and side 2 sought; %d restarts of the lengths, %d new exercises, %d "
+            "approximate roots, %d lengths too large, %d negative areas, %d program "
+            "restarts\n",
+            graine, total, reussites[0], reussites[1], reussites[2], reprises, nouvelles_recherches,
+            approchees, trop_grands, aucune_longueur_vue, redemarrages);
         // The run was worth its name only if it went everywhere.
         if (total >= evenements_par_defaut / 4) {
             for (int n : reussites)
