@@ -30,6 +30,9 @@ cmake --build "$racine/build-debug" -j"$(nproc)" --target $numtext_tests
 ctest --test-dir "$racine/build-debug" --output-on-failure \
     -R "^($(echo $numtext_tests | tr ' ' '|'))\$"
 
+# Memory and undefined-behaviour faults, in a second build of everything.
+"$racine/scripts/sanitizers.sh"
+
 # The Debian package installs with its dependencies and the installed program starts.
 (cd "$racine/build" && cpack -G DEB)
 $sudo apt-get install -y -q "$racine"/build/quadrilo_*.deb
