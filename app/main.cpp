@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include <QApplication>
+#include <QProxyStyle>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,17 @@ bool ecran_disponible() {
     return present("DISPLAY") || present("WAYLAND_DISPLAY") || present("QT_QPA_PLATFORM");
 }
 
+// Tooltips come after the pointer has rested half a second.
+class Style : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* retour) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, retour);
+    }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -27,6 +39,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication application(argc, argv);
+    QApplication::setStyle(new Style);
     // Lets Wayland and the task bar find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quadrilo.Quadrilo"));
     BoitesQt boites;
