@@ -468,10 +468,11 @@ class TestSinge : public QObject {
             break;
         case 4:
         case 5: {
-            static const std::array<QString, 8> longueurs{
+            // A negative length is a number too, and is accepted.
+            static const std::array<QString, 9> longueurs{
                 QStringLiteral("3"),   QStringLiteral("4"),   QStringLiteral("1"),
                 QStringLiteral("2,5"), QStringLiteral("0,4"), QStringLiteral("12"),
-                QStringLiteral("1,5"), QStringLiteral("7")};
+                QStringLiteral("1,5"), QStringLiteral("7"),   QStringLiteral("-3")};
             reponse = un_de(longueurs);
             break;
         }
@@ -481,6 +482,10 @@ class TestSinge : public QObject {
                 // Too short: the pupil takes the offer to enter the lengths again.
                 reponse = depuis_cp1252(nombre_en_texte(connu));
                 boites->reponses = {true};
+            } else if (connu < 0 && pile(0.5)) {
+                // Longer than a negative side, shorter than its size: the
+                // sought area is negative and the exercise cannot end.
+                reponse = QStringLiteral("0");
             } else {
                 reponse =
                     QString::number(static_cast<long long>(std::fabs(connu)) + 1 + entier(10));
@@ -721,7 +726,7 @@ class TestSinge : public QObject {
             stderr,
             "seed %llu, %lld events: %d, %d and %d exercises finished with the hypotenuse, "
             "side 1 and side 2 sought; %d restarts of the lengths, %d new exercises, %d "
-            "approximate roots, %d lengths too large, %d negative areas, %d program "
+            "approximate roots, %d lengths too large, %d reveals of a negative area, %d program "
             "restarts\n",
             graine, total, reussites[0], reussites[1], reussites[2], reprises, nouvelles_recherches,
             approchees, trop_grands, aucune_longueur_vue, redemarrages);
@@ -731,6 +736,7 @@ class TestSinge : public QObject {
                 QVERIFY(n > 0);
             QVERIFY(reprises > 0);
             QVERIFY(nouvelles_recherches > 0);
+            QVERIFY(aucune_longueur_vue > 0);
         }
     }
 };
