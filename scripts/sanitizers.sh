@@ -13,7 +13,10 @@ cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$construction" -j"$(nproc)"
 
 # Leaks inside system libraries that the program cannot free (fontconfig's
-# caches, for one) are listed in the suppressions file; every other leak fails.
+# caches, for one) would be listed in the suppressions file; every other leak
+# fails. strict_string_checks stays off: libxkbcommon-x11 hands strndup atom
+# names without a final NUL, which that check reports although strndup reads
+# no byte past its bound.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$racine/scripts/lsan.supp:print_suppressions=0"
