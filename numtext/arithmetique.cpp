@@ -1,95 +1,70 @@
-#include "numtext/etendu.h"
-#include "numtext/fpu.h"
 #include "numtext/numtext.h"
+#include "numtext/operations.h"
 
 namespace {
 
-namespace fpu = numtext::fpu;
+using numtext::Faute;
+using numtext::Ordre;
+using numtext::Resultat;
 
-// The faults the program's control word unmasks, in the order the x87 would
-// report them for one instruction.
-void verifie_drapeaux() {
-    const std::uint16_t etat = fpu::mot_etat();
-    if ((etat & fpu::invalide) != 0) {
+// The faults the program's control word unmasks become exceptions.
+Etendu leve(Resultat r) {
+    switch (r.faute) {
+    case Faute::aucune:
+        return r.valeur;
+    case Faute::operation_invalide:
         throw EInvalidOp();
-    }
-    if ((etat & fpu::division_par_zero) != 0) {
+    case Faute::division_par_zero:
         throw EZeroDivide();
-    }
-    if ((etat & fpu::depassement) != 0) {
+    case Faute::depassement:
         throw EOverflow();
     }
+    return r.valeur;
 }
 
-// One instruction between a clean state and the reading of its flags.
-template <class Operation> long double calcule(long double a, long double b, Operation op) {
-    fpu::Garde garde;
-    fpu::fixe(a, b);
-    long double r = op(a, b);
-    fpu::fixe(r);
-    verifie_drapeaux();
-    return r;
-}
-
-bool est_nan(long double a) {
-    const numtext::Etendu e = numtext::Etendu::depuis(a);
-    return e.exposant == numtext::exposant_special && (e.significande << 1) != 0;
-}
-
-// The program compares with the x87's ordered comparison, for which a NaN
-// operand is an invalid operation.
-void refuse_nan(long double a, long double b) {
-    if (est_nan(a) || est_nan(b)) {
+// An unordered comparison is an invalid operation, as for the x87's fcom.
+Ordre ordre(Etendu a, Etendu b) {
+    const Ordre o = numtext::compare(a, b);
+    if (o == Ordre::non_ordonne) {
         throw EInvalidOp();
     }
+    return o;
 }
 
 } // namespace
 
-long double produit(long double a, long double b) {
-    return calcule(a, b, [](long double x, long double y) { return x * y; });
+Etendu produit(Etendu a, Etendu b) {
+    return leve(numtext::multiplie(a, b));
 }
 
-long double somme(long double a, long double b) {
-    return calcule(a, b, [](long double x, long double y) { return x + y; });
+Etendu somme(Etendu a, Etendu b) {
+    return leve(numtext::additionne(a, b));
 }
 
-long double difference(long double a, long double b) {
-    return calcule(a, b, [](long double x, long double y) { return x - y; });
+Etendu difference(Etendu a, Etendu b) {
+    return leve(numtext::soustrait(a, b));
 }
 
-long double quotient(long double a, long double b) {
-    return calcule(a, b, [](long double x, long double y) { return x / y; });
+Etendu quotient(Etendu a, Etendu b) {
+    return leve(numtext::divise(a, b));
 }
 
-long double racine(long double a) {
-    return calcule(a, 0, [](long double x, long double) { return fpu::racine_carree(x); });
+Etendu racine(Etendu a) {
+    return leve(numtext::racine_carree(a));
 }
 
-long double valeur_absolue(long double a) {
-    numtext::Etendu e = numtext::Etendu::depuis(a);
-    e.signe = false;
-    fpu::Garde garde;
-    return e.valeur();
+Etendu valeur_absolue(Etendu a) {
+    return numtext::absolu(a);
 }
 
-bool egal(long double a, long double b) {
-    fpu::Garde garde;
-    refuse_nan(a, b);
-    fpu::fixe(a, b);
-    return a == b;
+bool egal(Etendu a, Etendu b) {
+    return ordre(a, b) == Ordre::egal;
 }
 
-bool inferieur(long double a, long double b) {
-    fpu::Garde garde;
-    refuse_nan(a, b);
-    fpu::fixe(a, b);
-    return a < b;
+bool inferieur(Etendu a, Etendu b) {
+    return ordre(a, b) == Ordre::inferieur;
 }
 
-bool superieur(long double a, long double b) {
-    fpu::Garde garde;
-    refuse_nan(a, b);
-    fpu::fixe(a, b);
-    return a > b;
+bool superieur(Etendu a, Etendu b) {
+    return ordre(a, b) == Ordre::superieur;
 }

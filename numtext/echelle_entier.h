@@ -6,18 +6,18 @@
 // reading.
 #pragma once
 
+#include "numtext/entier128.h"
 #include "numtext/etendu.h"
 #include "numtext/puissances.h"
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
 namespace numtext {
 
 namespace detail {
-
-__extension__ typedef unsigned __int128 u128;
 
 // 5^0 to 5^27.
 inline constexpr std::array<std::uint64_t, puissance_exacte_max + 1> puissances_de_cinq = [] {
@@ -29,13 +29,9 @@ inline constexpr std::array<std::uint64_t, puissance_exacte_max + 1> puissances_
     return t;
 }();
 
-inline int zeros_en_tete(std::uint64_t x) {
-    return __builtin_clzll(x);
-}
-
 // 5^n shifted until its top bit is set, and its reciprocal
 // floor((2^128 - 1) / d) - 2^64: dividing by it then takes two products
-// instead of a divq, which costs several times more here.
+// instead of a 128-bit division, which costs several times more here.
 struct Diviseur {
     std::uint64_t d = 0;
     std::uint64_t inverse = 0;
@@ -52,7 +48,9 @@ inline constexpr std::array<Diviseur, puissance_exacte_max + 1> diviseurs = [] {
         }
         t[i].decalage = z;
         t[i].d = cinq << z;
-        t[i].inverse = static_cast<std::uint64_t>(~u128{0} / t[i].d);
+        // 2^128 - 1 - d * 2^64 = (2^64 - 1 - d) * 2^64 + 2^64 - 1.
+        std::uint64_t reste = 0;
+        t[i].inverse = divise_128_portable(~t[i].d, ~std::uint64_t{0}, t[i].d, reste);
     }
     return t;
 }();
@@ -62,9 +60,9 @@ inline constexpr std::array<Diviseur, puissance_exacte_max + 1> diviseurs = [] {
 // integers", 2011: a two-word number by a normalized word).
 inline std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseur& d,
                             std::uint64_t& r) {
-    const u128 p = u128{d.inverse} * haut + ((u128{haut} << 64) | bas);
-    std::uint64_t q = static_cast<std::uint64_t>(p >> 64) + 1;
-    const std::uint64_t q0 = static_cast<std::uint64_t>(p);
+    const U128 produit = multiplie_128(d.inverse, haut);
+    const std::uint64_t q0 = produit.bas + bas;
+    std::uint64_t q = produit.haut + haut + (q0 < bas) + 1;
     r = bas - q * d.d;
     // Taken about half the time: masks rather than a branch.
     const std::uint64_t trop = -static_cast<std::uint64_t>(r > q0);
@@ -79,17 +77,14 @@ inline std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseu
 
 // q * 2^p, q from 2^63 to 2^64 - 1, plus whether the rest below q is above,
 // at or below half a unit of q: rounded to nearest, ties to even.
-inline Etendu compose(std::uint64_t q, int p, bool au_dessus, bool moitie) {
+inline Etendu forme(std::uint64_t q, int p, bool au_dessus, bool moitie) {
     // Up or not is as likely as a coin: no branch on it.
     q += static_cast<std::uint64_t>(au_dessus | (moitie & ((q & 1) != 0)));
     if (q == 0) {
         q = bit_entier;
         ++p;
     }
-    Etendu e;
-    e.significande = q;
-    e.exposant = static_cast<std::uint16_t>(p + 63 + biais_exposant);
-    return e;
+    return compose(false, p + 63 + biais_exposant, q);
 }
 
 } // namespace detail
@@ -100,20 +95,21 @@ inline Etendu echelle_entier(std::uint64_t m, int n) {
     if (m == 0) {
         return Etendu{};
     }
-    const int z = zeros_en_tete(m);
+    const int z = std::countl_zero(m);
     const std::uint64_t mn = m << z; // m = mn * 2^-z
     if (n >= 0) {
         const std::uint64_t cinq = puissances_de_cinq[static_cast<std::size_t>(n)];
         // m * 5^n * 2^n: at most 127 bits, keep the top 64.
-        const u128 p = u128{mn} * cinq;
-        const int bits =
-            (p >> 64) != 0 ? 128 - zeros_en_tete(static_cast<std::uint64_t>(p >> 64)) : 64;
-        const int decale = bits - 64;
-        const std::uint64_t q = static_cast<std::uint64_t>(p >> decale);
-        const u128 reste = decale == 0 ? 0 : p & ((u128{1} << decale) - 1);
-        const u128 moitie = decale == 0 ? 1 : u128{1} << (decale - 1);
-        return compose(q, decale + n - z, decale != 0 && reste > moitie,
-                       decale != 0 && reste == moitie);
+        // mn has its top bit set, so the product has 64 + (bits of 5^n) - 1
+        // or that many + 1 bits: keep the top 64, the rest decides.
+        const U128 p = multiplie_128(mn, cinq);
+        const int decale = p.haut != 0 ? 64 - std::countl_zero(p.haut) : 0;
+        if (decale == 0) {
+            return forme(p.bas, n - z, false, false);
+        }
+        const std::uint64_t q = (p.haut << (64 - decale)) | (p.bas >> decale);
+        const std::uint64_t reste = p.bas << (64 - decale); // top bit: one half
+        return forme(q, decale + n - z, reste > bit_entier, reste == bit_entier);
     }
     // m / 5^|n| / 2^|n|, as mn / dn scaled: a quotient of 64 bits, for which
     // the high half of the dividend must stay below the divisor.
@@ -125,7 +121,7 @@ inline Etendu echelle_entier(std::uint64_t m, int n) {
     const std::uint64_t q = divise(haut, bas, d, r);
     // q = floor(mn * 2^64 / dn), or * 2^63 when mn >= dn; rounding by 2r vs dn.
     const std::uint64_t reste_au_dessus = d.d - r;
-    return compose(q, d.decalage - z + n - (petit ? 64 : 63), r > reste_au_dessus,
+    return forme(q, d.decalage - z + n - (petit ? 64 : 63), r > reste_au_dessus,
                    r == reste_au_dessus);
 }
 

@@ -12,7 +12,7 @@ constexpr int exposant_plain_max = 15;
 
 } // namespace
 
-std::string nombre_en_texte(long double v) {
+std::string nombre_en_texte(Etendu v) {
     using numtext::FormeDecimale;
     const char separateur = separateur_decimal;
     const FormeDecimale f = numtext::forme_decimale(v);

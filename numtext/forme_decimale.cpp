@@ -2,7 +2,7 @@
 
 #include "numtext/echelle_entier.h"
 #include "numtext/etendu.h"
-#include "numtext/fpu.h"
+#include "numtext/operations.h"
 #include "numtext/puissances.h"
 
 #include <cassert>
@@ -20,11 +20,10 @@ constexpr char paires[] =
     "8081828384858687888990919293949596979899";
 
 // An extended value holding an integer from 1 to 2^63 - 1.
-std::uint64_t entier_exact(long double y) {
-    const Etendu e = Etendu::depuis(y);
-    const int puissance = e.exposant - biais_exposant;
+std::uint64_t entier_exact(Etendu y) {
+    const int puissance = y.exposant() - biais_exposant;
     assert(puissance >= 0 && puissance < 63);
-    return e.significande >> (63 - puissance);
+    return y.significande() >> (63 - puissance);
 }
 
 // x >> d rounded to nearest, ties to even, for d from 0 to 63.
@@ -40,19 +39,18 @@ std::uint64_t decale_arrondi(std::uint64_t x, int d) {
 
 } // namespace
 
-std::uint64_t dix_huit_chiffres(long double a, int& e) {
-    long double y = echelle(a, 18 - e);
-    y = fpu::arrondi_entier(y);
-    if (y >= 1e18L) {
-        y /= 10;
-        y = fpu::arrondi_entier(y);
+std::uint64_t dix_huit_chiffres(Etendu a, int& e) {
+    // Neither step can fault here: a finite value scaled toward 10^18.
+    Etendu y = arrondi_entier(echelle(a, 18 - e).valeur).valeur;
+    const Etendu dix_puissance_18_etendu = petites_puissances[18];
+    if (compare(y, dix_puissance_18_etendu) != Ordre::inferieur) {
+        y = arrondi_entier(divise(y, petites_puissances[1]).valeur).valeur;
         ++e;
     }
-    fpu::fixe(y);
     // Ruled out by the ranges: a binade spans less than a power of ten, so the
     // estimate is at most one too small, and a value divided by 10 above stays
     // below 2 * 10^17.
-    assert(y < 1e18L);
+    assert(compare(y, dix_puissance_18_etendu) == Ordre::inferieur);
     return entier_exact(y);
 }
 
@@ -60,10 +58,10 @@ std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& 
     // The scaling: one rounding of an exact product or quotient, then times
     // 2^(e2 - 63), which is exact at these sizes.
     const Etendu y = echelle_entier(significande, 18 - e);
-    const int p = y.exposant - biais_exposant - 63 + e2 - 63;
+    const int p = y.exposant() - biais_exposant - 63 + e2 - 63;
     // To an integer: y is at least 10^16 > 2^53, so at most 10 bits lie below 1.
     assert(p <= 0 && p > -64);
-    std::uint64_t n = decale_arrondi(y.significande, -p);
+    std::uint64_t n = decale_arrondi(y.significande(), -p);
     // Reaching 10^18: n / 10 has at most 60 integer bits, so rounding it to 64
     // bits keeps at least 4 fraction bits, which hold tenths 0,4 and 0,6 on
     // their side of one half and 0,5 exactly; rounding that to an integer is
@@ -77,43 +75,40 @@ std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& 
     return n;
 }
 
-FormeDecimale forme_decimale(long double v) {
-    const fpu::EffaceALaSortie efface;
+FormeDecimale forme_decimale(Etendu v) {
     FormeDecimale f;
-    const Etendu bits = Etendu::depuis(v);
-    if (bits.exposant == 0) {
+    const int exposant = v.exposant();
+    const std::uint64_t significande = v.significande();
+    if (exposant == 0) {
         return f;
     }
-    if (bits.exposant == exposant_special) {
-        const bool integer_seul = (bits.significande & ~bit_entier) == 0;
-        const bool pseudo = (bits.significande & bit_entier) == 0;
+    if (exposant == exposant_special) {
+        const bool integer_seul = (significande & ~bit_entier) == 0;
+        const bool pseudo = (significande & bit_entier) == 0;
         if (integer_seul || pseudo) {
             f.exposant = exposant_infini;
-            f.negatif = bits.signe;
+            f.negatif = v.signe();
         } else {
             f.exposant = exposant_nan;
         }
         return f;
     }
-    if ((bits.significande & bit_entier) == 0) {
+    if ((significande & bit_entier) == 0) {
         f.exposant = exposant_nan;
         return f;
     }
 
     // floor(e2 * log10(2)) + 1 with log10(2) ~ 19728 / 65536; >> on a negative
     // int is an arithmetic shift, rounding toward minus infinity.
-    const int e2 = bits.exposant - biais_exposant;
+    const int e2 = exposant - biais_exposant;
     int e = ((e2 * 19728) >> 16) + 1;
     std::uint64_t n;
     if (18 - e >= -puissance_exacte_max && 18 - e <= puissance_exacte_max) {
         // From about 10^-10 to 10^45, every length and area of an exercise:
-        // the same integer without the x87, so no flag to clear.
-        n = dix_huit_chiffres_entier(bits.significande, e2, e);
+        // the same integer in one exact product or quotient and one rounding.
+        n = dix_huit_chiffres_entier(significande, e2, e);
     } else {
-        fpu::Garde garde;
-        Etendu absolu = bits;
-        absolu.signe = false;
-        const long double a = absolu.valeur();
+        const Etendu a = absolu(v);
         n = dix_huit_chiffres(a, e);
         if (n < dix_puissance_17) {
             // 19728 / 65536 is a little below log10(2); for e2 <= -681 the
@@ -150,7 +145,7 @@ FormeDecimale forme_decimale(long double v) {
     }
     f.nombre_chiffres = static_cast<std::uint8_t>(n_chiffres);
     f.exposant = static_cast<std::int16_t>(e);
-    f.negatif = bits.signe;
+    f.negatif = v.signe();
     return f;
 }
 

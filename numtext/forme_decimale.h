@@ -2,6 +2,8 @@
 // decimal exponent, before any layout.
 #pragma once
 
+#include "numtext/etendu.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -34,15 +36,15 @@ struct FormeDecimale {
 // estimate of E is one too large (values below about 2e-205, where the
 // 18-digit integer would begin with 0) the digits are taken again with E - 1.
 // Unnormals, which the x87 refuses as operands, have the form of NaN.
-// Never fails; the floating-point status flags are left clear.
-FormeDecimale forme_decimale(long double v);
+// Never fails.
+FormeDecimale forme_decimale(Etendu v);
 
 // The 18-digit integer behind the digits, for an exponent estimate e that is
 // raised by one when the integer reaches 10^18: |v| scaled by 10^(18 - e), rounded to
 // an integer (ties to even), divided by 10 and rounded again if it reached
-// 10^18. The extended steps need a Garde; the integer ones give the same
-// integer for |18 - e| <= 27, from the significand and e2 (2^e2 <= |v|).
-std::uint64_t dix_huit_chiffres(long double a, int& e);
+// 10^18. The integer steps give the same integer as the extended ones for
+// |18 - e| <= 27, from the significand and e2 (2^e2 <= |v|).
+std::uint64_t dix_huit_chiffres(Etendu a, int& e);
 std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& e);
 
 } // namespace numtext

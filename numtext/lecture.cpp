@@ -1,7 +1,7 @@
 #include "numtext/echelle_entier.h"
 #include "numtext/etendu.h"
-#include "numtext/fpu.h"
 #include "numtext/numtext.h"
+#include "numtext/operations.h"
 #include "numtext/puissances.h"
 
 #include <cstdint>
@@ -78,11 +78,15 @@ class Entier {
 };
 
 // m = m * 10 + digit over the digits of [debut, fin), each step rounded to
-// extended. Needs a Garde.
-long double accumule(std::string_view t, std::size_t debut, std::size_t fin, long double m) {
-    for (std::size_t i = debut; i < fin; ++i) {
-        m = m * 10;
-        m = m + chiffre(t, i);
+// extended. Only the product can overflow, and then the reading fails.
+numtext::Resultat accumule(std::string_view t, std::size_t debut, std::size_t fin,
+                           numtext::Resultat m) {
+    const Etendu dix = numtext::petites_puissances[1];
+    for (std::size_t i = debut; i < fin && m.faute == numtext::Faute::aucune; ++i) {
+        m = numtext::multiplie(m.valeur, dix);
+        if (m.faute == numtext::Faute::aucune) {
+            m = numtext::additionne(m.valeur, numtext::depuis_entier(chiffre(t, i)));
+        }
     }
     return m;
 }
@@ -136,17 +140,14 @@ bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f)
 
 } // namespace
 
-long double texte_en_nombre(std::string_view t) {
-    namespace fpu = numtext::fpu;
+Etendu texte_en_nombre(std::string_view t) {
     const char separateur = separateur_decimal;
-    // Also on the failures found before any arithmetic.
-    const fpu::EffaceALaSortie efface;
 
     std::uint64_t m_simple;
     int f_simple;
     if (forme_simple(t, separateur, m_simple, f_simple)) {
         // At most 19 digits, so m is exact and 10^f is exact.
-        return numtext::echelle_entier(m_simple, -f_simple).valeur();
+        return numtext::echelle_entier(m_simple, -f_simple);
     }
 
     // The syntax first, in integers only.
@@ -194,17 +195,15 @@ long double texte_en_nombre(std::string_view t) {
     const std::int64_t n = x - static_cast<std::int64_t>(fin_fraction - debut_fraction);
     if (entier.exact() && n >= -numtext::puissance_exacte_max &&
         n <= numtext::puissance_exacte_max) {
-        // One rounding of exact values, done in integers: it cannot overflow,
-        // sets no flag and does not depend on the rounding mode.
-        numtext::Etendu v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
-        v.signe = negatif;
-        return v.valeur();
+        // One rounding of exact values, done in integers: it cannot overflow.
+        const Etendu v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
+        return negatif ? numtext::oppose(v) : v;
     }
 
-    fpu::Garde garde;
-    long double m = static_cast<long double>(entier.valeur());
+    // Up to 19 digits the integer is exact; the rest of the digits follow,
+    // each step rounded to extended.
+    numtext::Resultat m{numtext::depuis_entier(entier.valeur())};
     if (!entier.exact()) {
-        // The rest of the digits, each step rounded to extended.
         const std::size_t a = entier.arret();
         if (a < fin_entiers) {
             m = accumule(t, a, fin_entiers, m);
@@ -213,14 +212,13 @@ long double texte_en_nombre(std::string_view t) {
     }
     const int puissance =
         n <= -numtext::limite_echelle ? -numtext::limite_echelle : static_cast<int>(n);
-    long double v = numtext::echelle(m, puissance);
-    if (negatif) {
-        v = -v;
+    if (m.faute == numtext::Faute::aucune) {
+        m = numtext::echelle(m.valeur, puissance);
     }
-    fpu::fixe(v);
     // Underflow is no failure: a value below the range is a denormal or zero.
-    if ((fpu::mot_etat() & (fpu::invalide | fpu::depassement)) != 0) {
+    // Overflow is, in the digits or in the scaling.
+    if (m.faute != numtext::Faute::aucune) {
         echec(t);
     }
-    return v;
+    return negatif ? numtext::oppose(m.valeur) : m.valeur;
 }

@@ -1,21 +1,17 @@
 // Decimal number text and extended arithmetic.
 //
-// Every length, area and root of the tutor is an x87 80-bit extended value
-// (long double of g++ on x86-64). Answers are judged by comparing the typed
-// text byte for byte with the text written here, so both conversions follow a
-// fixed algorithm bit for bit; they are not "correctly rounded" conversions.
-// Texts are 8-bit Windows-1252.
+// Every length, area and root of the tutor is an x87 80-bit extended value,
+// computed with integers so that every machine gives the x87's bits. Answers
+// are judged by comparing the typed text byte for byte with the text written
+// here, so both conversions follow a fixed algorithm bit for bit; they are not
+// "correctly rounded" conversions. Texts are 8-bit Windows-1252.
 #pragma once
 
-#include <limits>
-#include <stdexcept>
+#include "numtext/etendu.h"
+
+#include <exception>
 #include <string>
 #include <string_view>
-
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384 &&
-                  std::numeric_limits<long double>::min_exponent == -16381,
-              "long double must be the x87 80-bit extended format");
 
 // The decimal separator that both conversions read afresh at every call.
 // "," from start-up on; no thousands separator is ever written or accepted.
@@ -78,8 +74,8 @@ class EUnderflow : public EMathError {
 //   infinity -> "INF" / "-INF"   NaN -> "NAN"
 // Plain notation for a rounded magnitude in [0,0001, 10^15), exponent form
 // otherwise. Never fails; at most 23 characters; leaves the status flags
-// clear. Unnormals (refused by the x87 as operands) are written "NAN".
-std::string nombre_en_texte(long double v);
+// Unnormals (refused by the x87 as operands) are written "NAN".
+std::string nombre_en_texte(Etendu v);
 
 // Reads blanks (0x20 only), a sign, digits, the separator and digits, an
 // exponent ("E"/"e", a sign, digits), blanks; at least one digit or the
@@ -88,24 +84,28 @@ std::string nombre_en_texte(long double v);
 //   "1E-4999" -> 0 (underflow is no failure)
 // Throws EConvertError("'<t>' is not a valid floating point value"), the
 // whole text unchanged, on any other text or a value beyond the extended
-// range ("12.25", "", "1E5000", "1E4999"). On success and on failure alike,
-// the caller's control word is kept and every status flag is left clear.
-long double texte_en_nombre(std::string_view t);
+// range ("12.25", "", "1E5000", "1E4999").
+Etendu texte_en_nombre(std::string_view t);
 
 // Extended arithmetic: each result is the exact result rounded once to the
 // 64-bit significand, ties to even. A fault throws and stores nothing:
 // a result beyond the largest finite value throws EOverflow, the root of a
 // value below zero EInvalidOp (the root of -0 is -0), a division of a non-zero
 // value by zero EZeroDivide. Tiny results become denormals or 0 silently.
-// The floating-point status flags are left clear after every call.
-long double produit(long double a, long double b);
-long double somme(long double a, long double b);
-long double difference(long double a, long double b);
-long double quotient(long double a, long double b);
-long double racine(long double a);
-long double valeur_absolue(long double a);
-// Exact comparisons, no tolerance. A NaN operand is an invalid operation, as
-// for the x87's ordered comparison: EInvalidOp.
-bool egal(long double a, long double b);
-bool inferieur(long double a, long double b);
-bool superieur(long double a, long double b);
+// Every operand is taken as the x87 takes it: a signalling NaN, an unnormal,
+// a pseudo-infinity or a pseudo-NaN throws EInvalidOp, as do infinity minus
+// infinity, 0 x infinity, 0 / 0 and infinity / infinity; a quiet NaN passes
+// through.
+Etendu produit(Etendu a, Etendu b);
+Etendu somme(Etendu a, Etendu b);
+Etendu difference(Etendu a, Etendu b);
+Etendu quotient(Etendu a, Etendu b);
+Etendu racine(Etendu a);
+// Exact, whatever a holds: only the sign bit changes.
+Etendu valeur_absolue(Etendu a);
+// Exact comparisons, no tolerance; -0 equals +0. A NaN operand, or one the
+// x87 refuses, is an invalid operation, as for the x87's ordered comparison:
+// EInvalidOp.
+bool egal(Etendu a, Etendu b);
+bool inferieur(Etendu a, Etendu b);
+bool superieur(Etendu a, Etendu b);
