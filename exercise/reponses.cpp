@@ -105,7 +105,7 @@ void Resol::reprise_des_longueurs() {
     question_suivante();
 }
 
-void Resol::revele(long double valeur) {
+void Resol::revele(Etendu valeur) {
     vue_.boite_message(reponse_attendue + nombre_en_texte(valeur));
 }
 
@@ -124,15 +124,15 @@ void Resol::Button4Click() {
         revele(carres[0]);
         break;
     case 12: {
-        const long double aire = carres[cote_cherchee];
+        const Etendu aire = carres[cote_cherchee];
         // Only after a negative length: the square root does not exist.
-        if (inferieur(aire, 0)) {
+        if (inferieur(aire, Etendu{})) {
             vue_.boite_message("Aucune longueur ne convient : l'aire de ce carr\xE9 est "
                                "n\xE9gative. V\xE9rifie les longueurs que tu as donn\xE9"
                                "es.");
             break;
         }
-        const long double r = racine(aire);
+        const Etendu r = racine(aire);
         if (racine_approchee(r, aire)) {
             vue_.boite_message("La r\xE9ponse attendue est une valeur approch\xE9"
                                "e de " +

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "exercise/vue.h"
+#include "numtext/etendu.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,7 @@ inline constexpr int touche_entree = 13;
 // One side of the triangle: its two end letters and the length the pupil gave.
 struct cote {
     std::string nom;
-    long double longueur = 0;
+    Etendu longueur;
 };
 
 // The nine answer labels, indexed 1 to 9 like the questions that fill them.
@@ -36,12 +37,16 @@ class Resol {
     std::uint8_t num_question = 0;
     std::uint8_t cote_cherchee = 0;
     std::array<cote, 3> cotes{};         // [0] hypotenuse, [1] side 1, [2] side 2
-    std::array<long double, 3> carres{}; // areas of the squares on cotes[i]
+    std::array<Etendu, 3> carres{};      // areas of the squares on cotes[i]
     bool hypotenuse_trop_courte = false;
     bool reponse_fausse = false;
     bool reprise = false;
     bool valeur_approchee = false;
     Etiquettes etiquettes;
+
+    // What FormCreate does for the logic: the decimal separator and the
+    // label table.
+    void initialise();
 
     // Handlers.
     void Button1Click();
@@ -68,8 +73,8 @@ class Resol {
 
     // Answer checks: they read the screen and set flags, nothing else.
     bool verifie_reponse();
-    bool verifie_racine(int index, long double reponse, long double aire);
-    static bool racine_approchee(long double racine, long double aire);
+    bool verifie_racine(int index, Etendu reponse, Etendu aire);
+    static bool racine_approchee(Etendu racine, Etendu aire);
 
     // Question sequence.
     void debut_questions();
@@ -82,9 +87,9 @@ class Resol {
 
   private:
     bool verifie_nombre();
-    bool carre_utilisable(long double longueur) const;
+    bool carre_utilisable(Etendu longueur) const;
     void reprise_des_longueurs();
-    void revele(long double valeur);
+    void revele(Etendu valeur);
 
     Vue& vue_;
     // The length just checked is a number whose square (or, with the

@@ -5,8 +5,9 @@
 namespace {
 
 // How far an approximate root may be from the true one: the extended value
-// nearest to one tenth.
-constexpr long double tolerance = 0.1L;
+// nearest to one tenth, 0xCCCC...CCCD x 2^-67 (one tenth is 0,1100 1100...
+// in binary; the 64th significant bit rounds up), a hair above 0,1.
+constexpr Etendu tolerance = Etendu::depuis_bits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 } // namespace
 
@@ -42,7 +43,7 @@ bool Resol::verifie_reponse() {
 // The checks of questions 4 to 12; the readings and the arithmetic may throw.
 bool Resol::verifie_nombre() {
     if (num_question == 12) {
-        const long double reponse = texte_en_nombre(vue_.lit(Controle::resultat));
+        const Etendu reponse = texte_en_nombre(vue_.lit(Controle::resultat));
         if (verifie_racine(0, reponse, carres[0]) || verifie_racine(1, reponse, carres[1]) ||
             verifie_racine(2, reponse, carres[2])) {
             return true;
@@ -52,10 +53,10 @@ bool Resol::verifie_nombre() {
     }
 
     const std::string reponse = vue_.lit(Controle::case_reponse);
-    const long double valeur = texte_en_nombre(reponse);
+    const Etendu valeur = texte_en_nombre(reponse);
     if (num_question <= 6) {
         if (num_question == 6) {
-            const long double connu = cote_cherchee == 1 ? cotes[2].longueur : cotes[1].longueur;
+            const Etendu connu = cote_cherchee == 1 ? cotes[2].longueur : cotes[1].longueur;
             if (!superieur(valeur, connu)) {
                 hypotenuse_trop_courte = true;
                 return false;
@@ -70,7 +71,7 @@ bool Resol::verifie_nombre() {
 
     // Areas are judged on their text: the pupil must write exactly what
     // nombre_en_texte writes for the expected value.
-    long double attendu = 0;
+    Etendu attendu;
     switch (num_question) {
     case 7:
         attendu = carres[1];
@@ -98,9 +99,9 @@ bool Resol::verifie_nombre() {
 // Whether the advance can square this length and, at question 5 with the
 // hypotenuse sought, add the square to the first one, within the extended
 // range.
-bool Resol::carre_utilisable(long double longueur) const {
+bool Resol::carre_utilisable(Etendu longueur) const {
     try {
-        const long double carre = produit(longueur, longueur);
+        const Etendu carre = produit(longueur, longueur);
         if (num_question == 5 && cote_cherchee == 0) {
             static_cast<void>(somme(carres[1], carre));
         }
@@ -110,11 +111,11 @@ bool Resol::carre_utilisable(long double longueur) const {
     }
 }
 
-bool Resol::verifie_racine(int index, long double reponse, long double aire) {
+bool Resol::verifie_racine(int index, Etendu reponse, Etendu aire) {
     if (index != cote_cherchee) {
         return false;
     }
-    const long double r = racine(aire);
+    const Etendu r = racine(aire);
     if (racine_approchee(r, aire)) {
         valeur_approchee = true;
         return inferieur(valeur_absolue(difference(reponse, r)), tolerance);
@@ -126,7 +127,7 @@ bool Resol::verifie_racine(int index, long double reponse, long double aire) {
 
 // A root with a fractional part is approximate only when its text is longer
 // than the area's: 2,5 for 6,25 must be given exactly.
-bool Resol::racine_approchee(long double racine, long double aire) {
+bool Resol::racine_approchee(Etendu racine, Etendu aire) {
     const std::string texte_racine = nombre_en_texte(racine);
     return texte_racine.find(',') != std::string::npos &&
            texte_racine.size() > nombre_en_texte(aire).size();

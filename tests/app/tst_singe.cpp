@@ -477,18 +477,21 @@ class TestSinge : public QObject {
             break;
         }
         case 6: {
-            const long double connu = r.cotes[r.cote_cherchee == 1 ? 2 : 1].longueur;
-            if (pile(0.2) || !(std::fabs(connu) < 1e6L)) {
+            const Etendu connu = r.cotes[r.cote_cherchee == 1 ? 2 : 1].longueur;
+            // Its size, near enough to pick a longer whole number.
+            const double taille =
+                depuis_cp1252(nombre_en_texte(valeur_absolue(connu))).replace(u',', u'.').toDouble();
+            if (pile(0.2) || !(taille < 1e6)) {
                 // Too short: the pupil takes the offer to enter the lengths again.
                 reponse = depuis_cp1252(nombre_en_texte(connu));
                 boites->reponses = {true};
-            } else if (connu < 0 && pile(0.5)) {
+            } else if (inferieur(connu, Etendu{}) && pile(0.5)) {
                 // Longer than a negative side, shorter than its size: the
                 // sought area is negative and the exercise cannot end.
                 reponse = QStringLiteral("0");
             } else {
                 reponse =
-                    QString::number(static_cast<long long>(std::fabs(connu)) + 1 + entier(10));
+                    QString::number(static_cast<long long>(taille) + 1 + entier(10));
             }
             break;
         }

@@ -208,8 +208,8 @@ void TestIndices::reprise_des_longueurs() {
     QCOMPARE(q(e.vue.lit(Controle::cote0)), "10 cm");
     QCOMPARE(q(e.vue.lit(Controle::unite)), "cm ²");
     QCOMPARE(q(e.vue.lit(Controle::question)), "Quelle est l'aire de ce carré ?");
-    QCOMPARE(e.resol.carres[0], 100.0L);
-    QCOMPARE(e.resol.carres[question_du_cote == 4 ? 1 : 2], 36.0L);
+    QVERIFY(numtext::memes_bits(e.resol.carres[0], texte_en_nombre("100")));
+    QVERIFY(numtext::memes_bits(e.resol.carres[question_du_cote == 4 ? 1 : 2], texte_en_nombre("36")));
 }
 
 // No to the warning: the question and the refused length stay; the next

@@ -259,7 +259,9 @@ void TestVerifications::refusee() {
     QVERIFY(e.vue.controles() == ecran);
     QVERIFY(e.vue.boites.empty());
     QCOMPARE(e.resol.num_question, question);
-    QVERIFY(e.resol.carres == carres);
+    for (std::size_t i = 0; i < carres.size(); ++i) {
+        QVERIFY(numtext::memes_bits(e.resol.carres[i], carres[i]));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVerifications)
