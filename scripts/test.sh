@@ -33,7 +33,6 @@ ctest --test-dir "$racine/build-debug" --output-on-failure \
 # Memory and undefined-behaviour faults, in a second build of everything.
 "$racine/scripts/sanitizers.sh"
 
-# The Debian package installs with its dependencies and the installed program starts.
-(cd "$racine/build" && cpack -G DEB)
-$sudo apt-get install -y -q "$racine"/build/quadrilo_*.deb
-"$racine/tests/installation/demarrage.sh" /usr/bin/quadrilo
+# The Debian package passes Debian's checks, installs with its dependencies,
+# and the installed program starts.
+"$racine/scripts/paquet.sh" "$racine/build"

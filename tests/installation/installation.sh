@@ -13,7 +13,10 @@ id=org.quadrilo.Quadrilo
 attendus="bin/quadrilo
 share/applications/$id.desktop
 share/metainfo/$id.metainfo.xml
-share/icons/hicolor/scalable/apps/$id.svg"
+share/icons/hicolor/scalable/apps/$id.svg
+share/man/man1/quadrilo.1.gz
+share/doc/quadrilo/copyright
+share/doc/quadrilo/changelog.gz"
 for t in 16 32 48 64 128 256; do
     attendus="$attendus
 share/icons/hicolor/${t}x$t/apps/$id.png"

@@ -1,0 +1,59 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package from a built tree, checks it and the sources as a
+# Debian maintainer would (licences, lintian, desktop entry, AppStream file,
+# manual page), installs it with what it depends on and starts the installed
+# program. Usage: paquet.sh [build folder, build/ by default]
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction=${1:-$racine/build}
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+
+rm -f "$construction"/quadrilo_*.deb
+(cd "$construction" && cpack -G DEB)
+paquet=$(echo "$construction"/quadrilo_*.deb)
+
+echo "== licence and copyright of every file"
+(cd "$racine" && reuse lint --quiet) || { (cd "$racine" && reuse lint) | tail -40; exit 1; }
+
+echo "== lintian"
+lintian --fail-on error,warning --display-info "$paquet"
+
+# The files are checked as the package holds them.
+contenu=$(mktemp -d)
+trap 'rm -rf "$contenu"' EXIT
+dpkg-deb -x "$paquet" "$contenu"
+id=org.quadrilo.Quadrilo
+
+echo "== desktop entry and AppStream file"
+desktop-file-validate "$contenu/usr/share/applications/$id.desktop"
+appstreamcli validate --pedantic --no-net "$contenu/usr/share/metainfo/$id.metainfo.xml"
+
+echo "== manual page"
+# man sends groff's warnings to stderr; any of them fails.
+LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 \
+    -l "$contenu/usr/share/man/man1/quadrilo.1.gz" >/dev/null 2>"$contenu/man.err"
+if [ -s "$contenu/man.err" ]; then
+    cat "$contenu/man.err"
+    exit 1
+fi
+
+echo "== control fields"
+version=$(dpkg-deb -f "$paquet" Version)
+journal=$(dpkg-parsechangelog -l "$racine/paquet/changelog" -S Version)
+if [ "$version" != "$journal" ]; then
+    echo "the package is version $version, its changelog's last entry $journal"
+    exit 1
+fi
+# A CMake list in the description shows up as a ";" at a line's start.
+if dpkg-deb -f "$paquet" Description | grep -q '^ *;'; then
+    dpkg-deb -f "$paquet" Description
+    exit 1
+fi
+
+echo "== installed and started"
+$sudo apt-get install -y -q "$paquet"
+"$racine/tests/installation/demarrage.sh" /usr/bin/quadrilo
