@@ -5,9 +5,10 @@ set -eu
 
 paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
 if [ "${1:-}" = test ]; then
-    # validators of the installed files, the .deb tools, a virtual display
+    # validators of the installed files, the .deb tools, Debian's package,
+    # licence and manual page checkers, a virtual display
     # driven by xdotool, and the locales the suite runs under
-    paquets="$paquets desktop-file-utils appstream dpkg-dev file xdotool locales"
+    paquets="$paquets desktop-file-utils appstream dpkg-dev file xdotool reuse lintian man-db locales"
 fi
 if [ "${1:-}" = bench ]; then
     # Google Benchmark, callgrind, and the X client that watches for the first window
