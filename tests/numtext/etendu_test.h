@@ -3,37 +3,42 @@
 #pragma once
 
 #include "numtext/etendu.h"
-#include "numtext/fpu.h"
 
 #include <QMetaType>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
-Q_DECLARE_METATYPE(long double)
+Q_DECLARE_METATYPE(Etendu)
 
-inline long double etendu(bool signe, int exposant_biaise, std::uint64_t significande) {
-    numtext::Etendu e;
-    e.signe = signe;
-    e.exposant = static_cast<std::uint16_t>(exposant_biaise);
-    e.significande = significande;
-    return e.valeur();
+using numtext::memes_bits;
+
+inline Etendu etendu(bool signe, int exposant_biaise, std::uint64_t significande) {
+    return numtext::compose(signe, exposant_biaise, significande);
 }
 
 // 2^p, for p from -16382 to 16383.
-inline long double deux_puissance(int p) {
+inline Etendu deux_puissance(int p) {
     return etendu(false, p + numtext::biais_exposant, numtext::bit_entier);
 }
 
-// The same bits, NaN and signed zero included.
-inline bool memes_bits(long double a, long double b) {
-    const numtext::Etendu x = numtext::Etendu::depuis(a);
-    const numtext::Etendu y = numtext::Etendu::depuis(b);
-    return x.signe == y.signe && x.exposant == y.exposant && x.significande == y.significande;
+// The exact integer n < 2^64, normalised by hand.
+inline Etendu entier(std::uint64_t n) {
+    if (n == 0) {
+        return Etendu{};
+    }
+    int p = 63;
+    while ((n & numtext::bit_entier) == 0) {
+        n <<= 1;
+        --p;
+    }
+    return etendu(false, numtext::biais_exposant + p, n);
 }
 
-// The x87 and SSE exception flags, as a caller would test them.
-inline bool drapeaux_clairs() {
-    std::uint32_t mxcsr;
-    asm volatile("stmxcsr %0" : "=m"(mxcsr)::"memory");
-    return (numtext::fpu::mot_etat() & numtext::fpu::toutes_exceptions) == 0 &&
-           (mxcsr & numtext::fpu::toutes_exceptions) == 0;
+// "3FFF:8000000000000000": the bits, for failure messages.
+inline std::string bits(Etendu e) {
+    char tampon[24];
+    std::snprintf(tampon, sizeof tampon, "%04X:%016llX", unsigned{e.signe_et_exposant()},
+                  static_cast<unsigned long long>(e.significande()));
+    return tampon;
 }
