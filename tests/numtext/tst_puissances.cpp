@@ -1,13 +1,13 @@
 #include "etendu_test.h"
 #include "numtext/echelle_entier.h"
+#include "numtext/operations.h"
 #include "numtext/puissances.h"
 
 #include <QtTest>
+#include <string>
 #include <vector>
 
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 // A non-negative integer in 32-bit limbs, least significant first: enough to
 // hold 10^4608 exactly.
@@ -52,63 +52,19 @@ class Grand {
     std::vector<std::uint32_t> limbes_;
 };
 
-// A positive normal value as significand * 2^exposant, computed exactly and
-// rounded to 64 bits, ties to even, like one x87 instruction.
-struct Modele {
-    std::uint64_t s;
-    int e;
-
-    static Modele de(long double v) {
-        const numtext::Etendu b = numtext::Etendu::depuis(v);
-        return {b.significande, b.exposant - numtext::biais_exposant - 63};
-    }
-    long double valeur() const { return etendu(false, e + 63 + numtext::biais_exposant, s); }
-
-    // q holds 64 bits, or 65 with the round bit as its last; reste/diviseur
-    // or the bits shifted out say what lies below.
-    static Modele arrondi(u128 q, int e, bool au_dessus_moitie, bool moitie) {
-        if (au_dessus_moitie || (moitie && (q & 1) != 0)) {
-            ++q;
-        }
-        if (q >> 64 != 0) {
-            q >>= 1;
-            ++e;
-        }
-        return {static_cast<std::uint64_t>(q), e};
-    }
-
-    Modele fois(Modele b) const {
-        const u128 p = u128{s} * b.s;
-        const int decale = (p >> 127) != 0 ? 64 : 63;
-        const u128 q = p >> decale;
-        const u128 reste = p & ((u128{1} << decale) - 1);
-        const u128 moitie = u128{1} << (decale - 1);
-        return arrondi(q, e + b.e + decale, reste > moitie, reste == moitie);
-    }
-
-    Modele divise(Modele b) const {
-        const u128 n = u128{s} << 64;
-        u128 q = n / b.s;
-        const u128 r = n % b.s;
-        int exposant = e - b.e - 64;
-        if ((q >> 64) != 0) {
-            const bool bit_arrondi = (q & 1) != 0;
-            q >>= 1;
-            ++exposant;
-            return arrondi(q, exposant, bit_arrondi && r != 0, bit_arrondi && r == 0);
-        }
-        return arrondi(q, exposant, 2 * r > b.s, 2 * r == b.s);
-    }
-};
-
-// The steps of the scaling, on the model: small power, middle, large.
-Modele echelle_modele(Modele x, int n) {
+// The steps of the scaling, on the model: small power, middle, large, each
+// one rounded product or quotient of the arithmetic (which tst_x87 checks
+// against the x87 itself).
+numtext::Resultat echelle_modele(Etendu x, int n) {
     const int a = n < 0 ? -n : n;
     const int i = a % 32;
     const int j = (a / 32) % 16;
     const int k = a / 512;
-    auto applique = [&](long double p) {
-        x = n > 0 ? x.fois(Modele::de(p)) : x.divise(Modele::de(p));
+    numtext::Resultat r{x, numtext::Faute::aucune};
+    auto applique = [&](Etendu p) {
+        if (r.faute == numtext::Faute::aucune) {
+            r = n > 0 ? numtext::multiplie(r.valeur, p) : numtext::divise(r.valeur, p);
+        }
     };
     applique(numtext::petites_puissances[static_cast<std::size_t>(i)]);
     if (j != 0) {
@@ -117,7 +73,11 @@ Modele echelle_modele(Modele x, int n) {
     if (k != 0) {
         applique(numtext::grandes_puissances[static_cast<std::size_t>(k - 1)]);
     }
-    return x;
+    return r;
+}
+
+bool meme_resultat(numtext::Resultat a, numtext::Resultat b) {
+    return a.faute == b.faute && memes_bits(a.valeur, b.valeur);
 }
 
 } // namespace
@@ -136,7 +96,7 @@ class TestPuissances : public QObject {
 
 void TestPuissances::table_data() {
     QTest::addColumn<int>("n");
-    QTest::addColumn<long double>("valeur");
+    QTest::addColumn<Etendu>("valeur");
     for (std::size_t i = 0; i < numtext::petites_puissances.size(); ++i) {
         QTest::addRow("10^%zu", i) << int(i) << numtext::petites_puissances[i];
     }
@@ -153,58 +113,82 @@ void TestPuissances::table_data() {
 // Each entry is 10^n rounded once to 64 bits, ties to even; exact to 10^27.
 void TestPuissances::table() {
     QFETCH(int, n);
-    QFETCH(long double, valeur);
+    QFETCH(Etendu, valeur);
     const Grand p = Grand::dix_puissance(n);
     const int longueur = p.bits();
     const int coupe = longueur > 64 ? longueur - 64 : 0;
-    u128 s = 0;
+    std::uint64_t s = 0;
     for (int b = longueur - 1; b >= coupe; --b) {
         s = (s << 1) | (p.bit(b) ? 1 : 0);
     }
     s <<= 64 - (longueur - coupe);
     const bool arrondi = p.bit(coupe - 1);
     const bool reste = p.bits_sous(coupe - 1);
-    const Modele attendu = Modele::arrondi(s, longueur - 64, arrondi && reste, arrondi && !reste);
-    QVERIFY(memes_bits(valeur, attendu.valeur()));
+    // 10^n = s * 2^(longueur - 64) before rounding; ties to even.
+    int exposant = longueur - 1;
+    if (arrondi && (reste || (s & 1) != 0)) {
+        ++s;
+        if (s == 0) {
+            s = numtext::bit_entier;
+            ++exposant;
+        }
+    }
+    const Etendu attendu = etendu(false, exposant + numtext::biais_exposant, s);
+    QVERIFY2(memes_bits(valeur, attendu), (bits(valeur) + " != " + bits(attendu)).c_str());
     QCOMPARE(n <= 27, !arrondi && !reste);
 }
 
 void TestPuissances::etapes_data() {
-    QTest::addColumn<long double>("x");
+    QTest::addColumn<Etendu>("x");
     QTest::addColumn<int>("premier");
     QTest::addColumn<int>("dernier");
 
-    // Every n whose results stay in the normal range, up and down.
-    QTest::newRow("1") << deux_puissance(0) << -4931 << 4931;
-    QTest::newRow("root of 2") << etendu(false, 16383, 0xB504F333F9DE6484) << -4931 << 4931;
-    QTest::newRow("all ones") << etendu(false, 16383 + 40, 0xFFFFFFFFFFFFFFFF) << -4900 << 4900;
+    // Every n from the denormals to the overflow, up and down.
+    QTest::newRow("1") << deux_puissance(0) << -4960 << 4940;
+    QTest::newRow("root of 2") << etendu(false, 16383, 0xB504F333F9DE6484) << -4960 << 4940;
+    QTest::newRow("all ones") << etendu(false, 16383 + 40, 0xFFFFFFFFFFFFFFFF) << -4960 << 4940;
+    QTest::newRow("smallest normal") << deux_puissance(-16382) << -30 << 5119;
 }
 
-// Rounded products or quotients in the prescribed order, against the model.
+// Rounded products or quotients in the prescribed order, against the model;
+// the first step that overflows ends the scaling with that fault.
 void TestPuissances::etapes() {
-    QFETCH(long double, x);
+    QFETCH(Etendu, x);
     QFETCH(int, premier);
     QFETCH(int, dernier);
     for (int n = premier; n <= dernier; ++n) {
         if (n == 0) {
             continue;
         }
-        const long double v = numtext::echelle(x, n);
-        const long double attendu = echelle_modele(Modele::de(x), n).valeur();
-        if (!memes_bits(v, attendu)) {
-            QFAIL(qPrintable(QString("n = %1").arg(n)));
+        const numtext::Resultat v = numtext::echelle(x, n);
+        const numtext::Resultat attendu = echelle_modele(x, n);
+        if (!meme_resultat(v, attendu)) {
+            QFAIL(("n = " + std::to_string(n) + ": " + bits(v.valeur) + " fault " +
+                   std::to_string(int(v.faute)) + ", expected " + bits(attendu.valeur) +
+                   " fault " + std::to_string(int(attendu.faute)))
+                      .c_str());
         }
     }
 }
 
 void TestPuissances::limites() {
-    const long double x = etendu(false, 16383, 0xB504F333F9DE6484);
-    QVERIFY(memes_bits(numtext::echelle(x, 0), x));
-    QVERIFY(memes_bits(numtext::echelle(x, -5120), etendu(false, 0, 0)));
-    QVERIFY(memes_bits(numtext::echelle(x, -100000), etendu(false, 0, 0)));
+    using numtext::Faute;
+    const Etendu x = etendu(false, 16383, 0xB504F333F9DE6484);
+    QVERIFY(meme_resultat(numtext::echelle(x, 0), {x, Faute::aucune}));
+    QVERIFY(meme_resultat(numtext::echelle(x, -5120), {etendu(false, 0, 0), Faute::aucune}));
+    QVERIFY(meme_resultat(numtext::echelle(x, -100000), {etendu(false, 0, 0), Faute::aucune}));
     // 5119 = 31 + 32 * 15 + 512 * 9: the last entry of each table.
-    QVERIFY(memes_bits(numtext::echelle(deux_puissance(-16382), 5119),
-                       echelle_modele(Modele::de(deux_puissance(-16382)), 5119).valeur()));
+    QVERIFY(meme_resultat(numtext::echelle(deux_puissance(-16382), 5119),
+                          echelle_modele(deux_puissance(-16382), 5119)));
+    // Beyond the range: an overflow, which reading turns into a failure.
+    QCOMPARE(int(numtext::echelle(x, 4933).faute), int(Faute::depassement));
+    QCOMPARE(int(numtext::echelle(etendu(false, 0x7FFE, ~std::uint64_t{0}), 1).faute),
+             int(Faute::depassement));
+    // Below it: a denormal, without fault (10^-4940 = 27433340514,1 x 2^-16445).
+    const numtext::Resultat petit = numtext::echelle(deux_puissance(0), -4940);
+    QCOMPARE(int(petit.faute), int(Faute::aucune));
+    QCOMPARE(petit.valeur.exposant(), 0);
+    QCOMPARE(petit.valeur.significande() >> 34, std::uint64_t{1});
 }
 
 // The integer shortcut gives the bits of the extended steps: every n it takes,
@@ -228,9 +212,12 @@ void TestPuissances::entiers_comme_etapes() {
     }
     for (const std::uint64_t m : entiers) {
         for (int n = -numtext::puissance_exacte_max; n <= numtext::puissance_exacte_max; ++n) {
-            const long double attendu = numtext::echelle(static_cast<long double>(m), n);
-            if (!memes_bits(numtext::echelle_entier(m, n).valeur(), attendu)) {
-                QFAIL(qPrintable(QString("%1 * 10^%2").arg(m).arg(n)));
+            const numtext::Resultat attendu = numtext::echelle(entier(m), n);
+            const Etendu v = numtext::echelle_entier(m, n);
+            if (attendu.faute != numtext::Faute::aucune || !memes_bits(v, attendu.valeur)) {
+                QFAIL((std::to_string(m) + " x 10^" + std::to_string(n) + ": " + bits(v) +
+                       " != " + bits(attendu.valeur))
+                          .c_str());
             }
         }
     }
