@@ -17,7 +17,15 @@ rm -f "$construction"/quadrilo_*.deb
 paquet=$(echo "$construction"/quadrilo_*.deb)
 
 echo "== licence and copyright of every file"
-(cd "$racine" && reuse lint --quiet) || { (cd "$racine" && reuse lint) | tail -40; exit 1; }
+# reuse skips what git ignores; outside a git work tree it would read the build
+# folders too, so it reads a copy of the sources without them.
+arbre=$racine
+if ! git -C "$racine" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    arbre=$(mktemp -d)
+    tar -C "$racine" --exclude='./build*' --exclude=./.cache -cf - . | tar -C "$arbre" -xf -
+fi
+(cd "$arbre" && reuse lint --quiet) || { (cd "$arbre" && reuse lint) | tail -40; exit 1; }
+[ "$arbre" = "$racine" ] || rm -rf "$arbre"
 
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$paquet"
