@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says of the window: names for the edit boxes, the
 // sketch and the arrow, descriptions for the answer labels.
 #pragma once

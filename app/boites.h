@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The modal boxes of the window, behind one small seam so that tests can
 // record them and answer Yes or No without a nested event loop.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control of the window as it is stored: kind, place, size, start
 // visibility, caption and tab order, in the order they are stacked.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logic's texts are Windows-1252 bytes; Qt's are UTF-16.
 #pragma once
 

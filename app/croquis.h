@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed sketch and the red arrow, drawn as vectors so that they stay
 // sharp at every screen scale.
 #pragma once

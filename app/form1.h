@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one window: its controls, their events and the view operations through
 // which the exercise drives it.
 #pragma once

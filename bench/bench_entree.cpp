@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one Enter on the real window: the answer judged and the exercise
 // advanced, at question 7 (an area) and at question 12 (the root and the
 // success message). Paint comes later, from the event loop, and is not

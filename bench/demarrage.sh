@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the program against a bare Qt program that shows one box, side
 # by side on one virtual display, each ended from outside once its first
 # window is drawn (bench/premiere_fenetre):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both conversions against glibc on what the tutor converts: lengths and
 // areas as pupils type them (1 to 6 significant digits, 0,001 to 10^6) and
 // roots written with 15 digits. Prints how many times faster each one is.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and watches the X server for its first window, with no hook
 // in the program: the time until a window is mapped, the time until something
 // is drawn in it (the first DAMAGE report inside it), the program's resident

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reference for start-up: a bare Qt Widgets program that shows one message
 // box, built the obvious way, with the same text as our introduction.
 #include <QApplication>

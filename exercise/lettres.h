@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Letters of a text by position, counted from 1. A position beyond the end of
 // a text holds no letter, and no text is ever read past its end.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise: its state, the set-up dialogue, the answer checks, the
 // question sequence and the hints. The window's handlers are the only entries;
 // the window is reached through Vue alone.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the exercise logic sees it: the controls by name, the view
 // operations and the two modal boxes. Calls are synchronous; texts are
 // Windows-1252 bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scaling by a power of ten in integers, for the texts pupils type and the
 // values they work with: m * 10^n for an integer m < 2^64 and |n| <= 27 is
 // one rounding of an exact product or quotient, since 10^n = 5^n * 2^n and

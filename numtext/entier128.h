@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // 64 x 64 -> 128-bit products and 128 / 64-bit quotients. Where the compiler
 // offers a 128-bit integer (g++ and clang on 64-bit targets, wasm) it does the
 // work; elsewhere (i386) the portable forms below, which the tests compare

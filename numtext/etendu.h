@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The x87 80-bit extended format, bit by bit, as a value type computed with
 // integers, so that every machine gives the same bits:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decimal form of an extended value: its 15 significant digits and its
 // decimal exponent, before any layout.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decimal number text and extended arithmetic.
 //
 // Every length, area and root of the tutor is an x87 80-bit extended value,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The x87's arithmetic on extended values, in integers.
 //
 // Each operation gives the exact result rounded once to the 64-bit

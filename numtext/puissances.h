@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scaling by a power of ten in separately rounded steps.
 //
 // The conversions are defined by these exact steps, not by a correctly

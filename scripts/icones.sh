@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the PNG icons from their SVG sources (needs rsvg-convert from
 # librsvg2-bin). The PNGs are committed, so building never needs this.
 set -eu

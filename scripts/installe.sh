@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs, from Debian's packages, whatever building, running or testing
 # needs and this machine lacks. Usage: installe.sh [test|bench]
 set -eu

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds in Release and starts the program.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-asan and runs every test under them. Any report fails the run.
 set -eu

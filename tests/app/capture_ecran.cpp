@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the window in the middle of an exercise to a PNG, for the README:
 //   QT_QPA_PLATFORM=offscreen capture_ecran docs/fenetre.png
 #include "app/form1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive technology finds in the window: a name and the right role
 // for every shown control, and news of each new question.
 #include "app/accessibilite.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at the screen scale given by QT_SCALE_FACTOR: places stay in
 // logical pixels, the sketch is drawn at full resolution, and no fixed caption
 // is cut off.

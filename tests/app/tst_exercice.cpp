@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole exercises played on the real window as a pupil plays them: typing,
 // Enter, clicks, and the boxes answered through the seam.
 #include "app/form1.h"

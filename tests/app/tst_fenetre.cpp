@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a pupil first meets it: start-up, every control, the sketch,
 // Enter, the reset, the error wrapper and the real message boxes.
 #include "app/controles.h"

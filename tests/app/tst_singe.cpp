@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A monkey on the real window: random typing into whichever box is shown,
 // Enter, clicks, unit picks and random Yes/No answers, interleaved with the
 // valid steps of a pupil who knows the way, so that exercises really finish on

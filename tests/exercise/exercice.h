@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An exercise on the fake window, driven as the pupil drives the real one:
 // typing into a box, Enter, a pick in the unit list, the buttons.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answer handling: the hint for each refused answer, the restart of the
 // length entry, the reveal of the expected value and the theorem's reminder.
 #include "tests/exercise/exercice.h"

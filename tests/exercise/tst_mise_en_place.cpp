@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The set-up dialogue: the tests of the three lines, the unit, and the sides
 // named from the texts as they stand when the questions start.
 #include "tests/exercise/exercice.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question sequence: the three paths through the questions, what each
 // advance writes, computes, hides and moves, the final screen, success, and a
 // second exercise after "Nouvelle recherche".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The answer checks, question by question: which texts pass, which flag a
 // refused one leaves, and that a check changes nothing on the window.
 #include "tests/exercise/exercice.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window for logic tests: it keeps each control's state as the view
 // operations leave it, records every box in order and answers the Yes/No box
 // from a script.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes texte_en_nombre. For every text: no crash and no read past its end
 // (the text lies in a buffer of exactly its size); either a value or
 // EConvertError with the whole text in its message, as a separate reading of

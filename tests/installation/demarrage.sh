@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts an installed program on a virtual display as a pupil would: the
 # introduction box must come alone, and the 738 by 549 window only after the
 # box is answered with Enter. Usage: demarrage.sh /usr/bin/quadrilo

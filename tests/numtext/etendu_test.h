@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test inputs built from their bits, never from a decimal literal the
 // compiler would round.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "etendu_test.h"
 #include "numtext/forme_decimale.h"
 #include "numtext/numtext.h"

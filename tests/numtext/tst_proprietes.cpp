@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Properties over a few hundred thousand values built from random bits, and
 // comparisons with glibc where its correctly rounded result must agree.
 #include "etendu_test.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Boxes for window tests: each is recorded, and Yes/No answers come from a
 // script (no when the script is empty), so no nested event loop ever runs.
 #pragma once
