@@ -9,7 +9,7 @@
 
 namespace {
 
-long double lu(const char* texte) {
+Etendu lu(const char* texte) {
     return texte_en_nombre(texte);
 }
 
@@ -19,7 +19,7 @@ class TestEcriture : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { separateur_decimal = ','; }
+    void init();
 
     void texte_data();
     void texte();
@@ -28,8 +28,12 @@ class TestEcriture : public QObject {
     void forme();
 };
 
+void TestEcriture::init() {
+    separateur_decimal = ',';
+}
+
 void TestEcriture::texte_data() {
-    QTest::addColumn<long double>("valeur");
+    QTest::addColumn<Etendu>("valeur");
     QTest::addColumn<QByteArray>("attendu");
 
     // Results of the exercise's own arithmetic, as a pupil must type them.
@@ -39,9 +43,9 @@ void TestEcriture::texte_data() {
     QTest::newRow("root of 6,25") << racine(lu("6,25")) << QByteArray("2,5");
     QTest::newRow("root of 0,0001") << racine(lu("0,0001")) << QByteArray("0,01");
     // The 15th digit of sqrt(2) rounds to 0 and is dropped: 14 decimals.
-    QTest::newRow("root of 2") << racine(2) << QByteArray("1,4142135623731");
-    QTest::newRow("1/3") << quotient(1, 3) << QByteArray("0,333333333333333");
-    QTest::newRow("2/3") << quotient(2, 3) << QByteArray("0,666666666666667");
+    QTest::newRow("root of 2") << racine(entier(2)) << QByteArray("1,4142135623731");
+    QTest::newRow("1/3") << quotient(entier(1), entier(3)) << QByteArray("0,333333333333333");
+    QTest::newRow("2/3") << quotient(entier(2), entier(3)) << QByteArray("0,666666666666667");
     QTest::newRow("-2,5") << lu("-2,5") << QByteArray("-2,5");
 
     // Plain notation up to 15 integer digits, zeros appended.
@@ -85,7 +89,7 @@ void TestEcriture::texte_data() {
     QTest::newRow("10^20") << lu("1E20") << QByteArray("1E20");
     QTest::newRow("10^-20") << lu("1E-20") << QByteArray("1E-20");
     QTest::newRow("1,5 x 10^300") << lu("1,5E300") << QByteArray("1,5E300");
-    QTest::newRow("longest text") << -etendu(false, 1, 0xFFFFFFFFFFFFFFFF)
+    QTest::newRow("longest text") << etendu(true, 1, 0xFFFFFFFFFFFFFFFF)
                                   << QByteArray("-6,72420628622419E-4932");
 
     // The ends of the range.
@@ -122,10 +126,9 @@ void TestEcriture::texte_data() {
 }
 
 void TestEcriture::texte() {
-    QFETCH(long double, valeur);
+    QFETCH(Etendu, valeur);
     QFETCH(QByteArray, attendu);
     QCOMPARE(QByteArray::fromStdString(nombre_en_texte(valeur)), attendu);
-    QVERIFY(drapeaux_clairs());
 }
 
 void TestEcriture::separateur_lu_a_chaque_appel() {
@@ -137,7 +140,7 @@ void TestEcriture::separateur_lu_a_chaque_appel() {
 }
 
 void TestEcriture::forme_data() {
-    QTest::addColumn<long double>("valeur");
+    QTest::addColumn<Etendu>("valeur");
     QTest::addColumn<int>("exposant");
     QTest::addColumn<bool>("negatif");
     QTest::addColumn<QByteArray>("chiffres");
@@ -156,7 +159,7 @@ void TestEcriture::forme_data() {
 }
 
 void TestEcriture::forme() {
-    QFETCH(long double, valeur);
+    QFETCH(Etendu, valeur);
     QFETCH(int, exposant);
     QFETCH(bool, negatif);
     QFETCH(QByteArray, chiffres);

@@ -11,16 +11,6 @@ namespace {
 
 constexpr std::uint64_t un = numtext::bit_entier; // significand of a power of two
 
-// The exact integer n < 2^64 as an extended value.
-long double entier(std::uint64_t n) {
-    int p = 63;
-    while ((n & numtext::bit_entier) == 0) {
-        n <<= 1;
-        --p;
-    }
-    return etendu(false, numtext::biais_exposant + p, n);
-}
-
 std::string zeros(std::size_t n) {
     return std::string(n, '0');
 }
@@ -31,7 +21,7 @@ class TestLecture : public QObject {
     Q_OBJECT
 
   private slots:
-    void init() { separateur_decimal = ','; }
+    void init();
 
     void accepte_data();
     void accepte();
@@ -41,15 +31,18 @@ class TestLecture : public QObject {
     void separateur_lu_a_chaque_appel();
     void separateur_inhabituel_data();
     void separateur_inhabituel();
-    void mode_de_l_appelant_rendu();
 };
+
+void TestLecture::init() {
+    separateur_decimal = ',';
+}
 
 void TestLecture::accepte_data() {
     QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<long double>("valeur");
+    QTest::addColumn<Etendu>("valeur");
 
-    const long double trois = entier(3);
-    const long double un_et_demi = etendu(false, 16383, 0xC000000000000000);
+    const Etendu trois = entier(3);
+    const Etendu un_et_demi = etendu(false, 16383, 0xC000000000000000);
     // Blanks, sign, digits, separator.
     QTest::newRow("3,5") << QByteArray("3,5") << etendu(false, 16384, 0xE000000000000000);
     QTest::newRow("blank before") << QByteArray(" 3") << trois;
@@ -62,7 +55,9 @@ void TestLecture::accepte_data() {
     QTest::newRow("-0 is negative zero") << QByteArray("-0") << etendu(true, 0, 0);
     QTest::newRow("leading zeros") << QByteArray("00012") << entier(12);
     QTest::newRow("trailing zero") << QByteArray("1,50") << un_et_demi;
-    QTest::newRow("negative") << QByteArray("-1,5") << -un_et_demi;
+    QTest::newRow("negative") << QByteArray("-1,5") << numtext::oppose(un_et_demi);
+    // Rounded to nearest with 64 bits: 0xCCCCCCCCCCCCCCCD x 2^-67.
+    QTest::newRow("0,1") << QByteArray("0,1") << etendu(false, 16379, 0xCCCCCCCCCCCCCCCD);
     // Up to 19 significant digits the accumulation is exact.
     QTest::newRow("19 digits") << QByteArray("9999999999999999999") << entier(9999999999999999999u);
     QTest::newRow("2^64 - 1") << QByteArray("18446744073709551615") << entier(0xFFFFFFFFFFFFFFFF);
@@ -78,7 +73,7 @@ void TestLecture::accepte_data() {
         << etendu(false, numtext::biais_exposant + 30, 0xDFF73EC0A9337406);
 
     // Exponent: E or e, a sign, digits that stop once they reach 500.
-    const long double mille = entier(1000);
+    const Etendu mille = entier(1000);
     QTest::newRow("1e3") << QByteArray("1e3") << mille;
     QTest::newRow("1E3") << QByteArray("1E3") << mille;
     QTest::newRow("1E+3") << QByteArray("1E+3") << mille;
@@ -86,8 +81,10 @@ void TestLecture::accepte_data() {
     QTest::newRow("E- without digits") << QByteArray("1E-") << entier(1);
     QTest::newRow(",E3 is zero") << QByteArray(",E3") << etendu(false, 0, 0);
     QTest::newRow("blank after exponent") << QByteArray("2E1 ") << entier(20);
-    QTest::newRow("exponent and fraction") << QByteArray("12,5E-1") << entier(5) / 4;
-    QTest::newRow("1E0500") << QByteArray("1E0500") << texte_en_nombre("1E500");
+    QTest::newRow("exponent and fraction") << QByteArray("12,5E-1") << etendu(false, 16383, 0xA000000000000000);
+    // 10^20 x (10^480 rounded), rounded: here also 10^500 rounded once.
+    QTest::newRow("1E0500") << QByteArray("1E0500")
+                            << etendu(false, numtext::biais_exposant + 1660, 0xF9B2FF649B8695D7);
     QTest::newRow("leading zeros never reach 500")
         << QByteArray("1E000000000000000000000002") << entier(100);
     QTest::newRow("zero times 10^4999") << QByteArray("0E4999") << etendu(false, 0, 0);
@@ -100,10 +97,9 @@ void TestLecture::accepte_data() {
 
 void TestLecture::accepte() {
     QFETCH(QByteArray, texte);
-    QFETCH(long double, valeur);
-    const long double v = texte_en_nombre(texte.toStdString());
+    QFETCH(Etendu, valeur);
+    const Etendu v = texte_en_nombre(texte.toStdString());
     QVERIFY2(memes_bits(v, valeur), qPrintable(QString::fromStdString(nombre_en_texte(v))));
-    QVERIFY(drapeaux_clairs());
 }
 
 void TestLecture::refuse_data() {
@@ -152,16 +148,14 @@ void TestLecture::refuse() {
     } catch (const EConvertError& e) {
         QCOMPARE(e.message(), "'" + t + "' is not a valid floating point value");
     }
-    QVERIFY(drapeaux_clairs());
 }
 
 // Between 2^-16445 and 2^-16382 a reading gives a denormal, no failure.
 void TestLecture::denormal_sans_echec() {
-    const numtext::Etendu e = numtext::Etendu::depuis(texte_en_nombre("1E-4940"));
-    QCOMPARE(int(e.exposant), 0);
+    const Etendu e = texte_en_nombre("1E-4940");
+    QCOMPARE(e.exposant(), 0);
     // 10^-4940 / 2^-16445 = 27433340514,1 so the significand has 35 bits.
-    QCOMPARE(e.significande >> 34, std::uint64_t{1});
-    QVERIFY(drapeaux_clairs());
+    QCOMPARE(e.significande() >> 34, std::uint64_t{1});
 }
 
 void TestLecture::separateur_lu_a_chaque_appel() {
@@ -177,13 +171,13 @@ void TestLecture::separateur_lu_a_chaque_appel() {
 void TestLecture::separateur_inhabituel_data() {
     QTest::addColumn<char>("separateur");
     QTest::addColumn<QByteArray>("texte");
-    QTest::addColumn<long double>("valeur");
+    QTest::addColumn<Etendu>("valeur");
 
-    const long double trois = etendu(false, 16384, 0xC000000000000000);
-    const long double trois_et_demi = etendu(false, 16384, 0xE000000000000000);
+    const Etendu trois = etendu(false, 16384, 0xC000000000000000);
+    const Etendu trois_et_demi = etendu(false, 16384, 0xE000000000000000);
     QTest::newRow("blank: leading blank skipped") << ' ' << QByteArray(" 3") << trois;
     QTest::newRow("blank: inside separates") << ' ' << QByteArray("3 5") << trois_et_demi;
-    QTest::newRow("minus: leading sign") << '-' << QByteArray("-3") << -trois;
+    QTest::newRow("minus: leading sign") << '-' << QByteArray("-3") << numtext::oppose(trois);
     QTest::newRow("minus: inside separates") << '-' << QByteArray("3-5") << trois_et_demi;
     QTest::newRow("E: separator before exponent") << 'E' << QByteArray("3E5") << trois_et_demi;
     QTest::newRow("digit: read as a digit")
@@ -193,36 +187,11 @@ void TestLecture::separateur_inhabituel_data() {
 void TestLecture::separateur_inhabituel() {
     QFETCH(char, separateur);
     QFETCH(QByteArray, texte);
-    QFETCH(long double, valeur);
+    QFETCH(Etendu, valeur);
     separateur_decimal = separateur;
-    const long double v = texte_en_nombre(texte.toStdString());
+    const Etendu v = texte_en_nombre(texte.toStdString());
     separateur_decimal = ',';
     QVERIFY(memes_bits(v, valeur));
-}
-
-// The caller's rounding, precision and masks do not change the reading, and
-// are theirs again afterwards, on success and on failure.
-void TestLecture::mode_de_l_appelant_rendu() {
-    namespace fpu = numtext::fpu;
-    const std::uint16_t initial = fpu::mot_controle();
-    // Round toward zero, 53-bit significand, overflow unmasked.
-    const std::uint16_t appelant = static_cast<std::uint16_t>(
-        (initial & ~0x0F3F) | 0x0C00 | 0x0200 | (fpu::toutes_exceptions & ~fpu::depassement));
-    fpu::charge_mot_controle(appelant);
-    const long double dixieme = texte_en_nombre("0,1");
-    bool refuse = false;
-    try {
-        texte_en_nombre("1E4999");
-    } catch (const EConvertError&) {
-        refuse = true;
-    }
-    const std::uint16_t apres = fpu::mot_controle();
-    fpu::charge_mot_controle(initial);
-    QCOMPARE(apres, appelant);
-    QVERIFY(refuse);
-    // 0,1 rounded to nearest with 64 bits: 0xCCCCCCCCCCCCCCCD * 2^-67.
-    QVERIFY(memes_bits(dixieme, etendu(false, 16379, 0xCCCCCCCCCCCCCCCD)));
-    QVERIFY(drapeaux_clairs());
 }
 
 QTEST_GUILESS_MAIN(TestLecture)
