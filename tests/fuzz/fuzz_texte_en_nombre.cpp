@@ -4,15 +4,12 @@
 // Fuzzes texte_en_nombre. For every text: no crash and no read past its end
 // (the text lies in a buffer of exactly its size); either a value or
 // EConvertError with the whole text in its message, as a separate reading of
-// the syntax and a rough size of the value decide; the caller's control word
-// and clear status flags afterwards. Values that read back are written and
-// read again: the text must be stable.
+// the syntax and a rough size of the value decide. Values that read back are
+// written and read again: the text must be stable.
 //
 // First byte: bit 7 set, the separator is the low 7 bits (any character, even
-// a digit or a blank); clear, ",". Bit 6 of a clear byte: the caller runs with
-// rounding toward zero, 53-bit precision and overflow unmasked.
+// a digit or a blank); clear, ",".
 #include "numtext/etendu.h"
-#include "numtext/fpu.h"
 #include "numtext/numtext.h"
 
 #include <cstdint>
@@ -22,8 +19,6 @@
 #include <string_view>
 
 namespace {
-
-namespace fpu = numtext::fpu;
 
 struct Analyse {
     bool valide = false;
@@ -97,12 +92,6 @@ Analyse analyse(std::string_view t, char sep) {
     return a;
 }
 
-bool drapeaux_clairs() {
-    std::uint32_t mxcsr;
-    asm volatile("stmxcsr %0" : "=m"(mxcsr)::"memory");
-    return (fpu::mot_etat() & fpu::toutes_exceptions) == 0 && (mxcsr & fpu::toutes_exceptions) == 0;
-}
-
 void verifie(bool condition) {
     if (!condition) {
         std::abort();
@@ -117,7 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     const std::uint8_t choix = donnees[0];
     const char sep = (choix & 0x80) != 0 ? static_cast<char>(choix & 0x7F) : ',';
-    const bool appelant_particulier = (choix & 0xC0) == 0x40;
     const std::size_t n = taille - 1;
     const std::unique_ptr<char[]> tampon(new char[n == 0 ? 1 : n]);
     for (std::size_t i = 0; i < n; ++i) {
@@ -126,25 +114,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string_view t(tampon.get(), n);
 
     separateur_decimal = sep;
-    const std::uint16_t initial = fpu::mot_controle();
-    std::uint16_t appelant = initial;
-    if (appelant_particulier) {
-        appelant = static_cast<std::uint16_t>((initial & ~0x0F3F) | 0x0E00 |
-                                              (fpu::toutes_exceptions & ~fpu::depassement));
-        fpu::charge_mot_controle(appelant);
-    }
 
     const Analyse a = analyse(t, sep);
     bool lu = false;
-    long double v = 0;
+    Etendu v;
     try {
         v = texte_en_nombre(t);
         lu = true;
     } catch (const EConvertError& e) {
         verifie(e.message() == "'" + std::string(t) + "' is not a valid floating point value");
     }
-    verifie(fpu::mot_controle() == appelant);
-    verifie(drapeaux_clairs());
 
     if (!a.valide) {
         verifie(!lu);
@@ -157,18 +136,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         verifie(!doit_echouer || !lu);
     }
     if (lu) {
-        const numtext::Etendu e = numtext::Etendu::depuis(v);
-        verifie(e.exposant != numtext::exposant_special);
-        verifie(e.signe == a.negatif);
-        if ((sep == ',' || sep == '.') && e.exposant > 1) {
+        verifie(v.exposant() != numtext::exposant_special);
+        verifie(v.signe() == a.negatif);
+        if ((sep == ',' || sep == '.') && v.exposant() > 1) {
             const std::string texte = nombre_en_texte(v);
             verifie(nombre_en_texte(texte_en_nombre(texte)) == texte);
-            verifie(fpu::mot_controle() == appelant);
-            verifie(drapeaux_clairs());
         }
     }
 
-    fpu::charge_mot_controle(initial);
     separateur_decimal = ',';
     return 0;
 }
