@@ -52,3 +52,50 @@ const std::array<const char*, 3> lignes_memo = {"L'aire qui est écrite en rouge
 
 const std::array<const char*, 11> unites = {"mm", "cm", "dm", "m",  "dam", "hm",
                                             "km", "in", "ft", "yd", "fm"};
+
+const std::array<TexteAccessible, 10> noms_accessibles = {{
+    {Image1, "Croquis : un triangle rectangle, son angle droit en haut, avec un carré construit "
+             "sur chacun de ses trois côtés"},
+    {fleche, "Flèche rouge"},
+    {info1, "Le triangle s'appelle"},
+    {info2, "Il est rectangle en"},
+    {info3, "La longueur cherchée est"},
+    {info4, "Quelle sera l'unité de longueur utilisée ?"},
+    {case_reponse, "Comment s'appelle ce sommet ?"},
+    {unite, "Unité"},
+    {Memo1, "Consigne pour trouver la longueur cherchée"},
+    {resultat, "Tu trouves (environ ou exactement)"},
+}};
+
+const std::array<TexteAccessible, 9> descriptions_accessibles = {{
+    {sommet0, "sommet de l'angle droit"},
+    {sommet1, "sommet de gauche"},
+    {sommet2, "sommet de droite"},
+    {cote1, "longueur du côté de gauche"},
+    {cote2, "longueur du côté de droite"},
+    {cote0, "longueur de l'hypoténuse"},
+    {aire1, "aire du carré sur le côté de gauche"},
+    {aire2, "aire du carré sur le côté de droite"},
+    {aire0, "aire du carré sur l'hypoténuse"},
+}};
+
+// Questions 10 and 11 ask about the squares of questions 7 and 8.
+const std::array<const char*, 11> cibles_questions = {
+    "le sommet de l'angle droit",
+    "le sommet de gauche",
+    "le sommet de droite",
+    "le côté de gauche",
+    "le côté de droite",
+    "l'hypoténuse",
+    "le carré construit sur le côté de gauche",
+    "le carré construit sur le côté de droite",
+    "le carré construit sur l'hypoténuse",
+    "le carré construit sur le côté de gauche",
+    "le carré construit sur le côté de droite",
+};
+
+std::string texte_erreur(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-// A character with no Windows-1252 form becomes 0x81, a byte that Windows-1252
-// leaves undefined, so it never matches a letter, digit, blank or separator.
+// A character with no Windows-1252 form becomes 0x81 (app/windows1252.h).
 std::string vers_cp1252(const QString& texte);
 
 // The five undefined bytes come back as U+FFFD.

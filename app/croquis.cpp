@@ -9,16 +9,13 @@
 namespace {
 
 // Lines run through pixel centres, so a corner given as a pixel is that pixel.
-QPointF centre(QPoint p) {
-    return {p.x() + 0.5, p.y() + 0.5};
-}
-
-void trace(QPainter& p, std::initializer_list<QPoint> points, qreal epaisseur) {
-    QPen stylo(Qt::black, epaisseur, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+void trace(QPainter& p, const dessin::Trait& t) {
+    QPen stylo(Qt::black, t.epaisseur, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     p.setPen(stylo);
-    QPainterPath chemin(centre(*points.begin()));
-    for (auto it = points.begin() + 1; it != points.end(); ++it)
-        chemin.lineTo(centre(*it));
+    QPainterPath chemin(QPointF(t.points[0].x + 0.5, t.points[0].y + 0.5));
+    for (int i = 1; i < t.nombre_points; ++i)
+        chemin.lineTo(t.points[static_cast<std::size_t>(i)].x + 0.5,
+                      t.points[static_cast<std::size_t>(i)].y + 0.5);
     p.drawPath(chemin);
 }
 
@@ -29,18 +26,11 @@ Croquis::Croquis(QWidget* parent) : QWidget(parent) {
 }
 
 void Croquis::paintEvent(QPaintEvent*) {
-    using namespace figure;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    // The triangle and the three squares drawn outward on its sides.
-    trace(p, {angle_droit, sommet_gauche, sommet_droit, angle_droit}, 2);
-    trace(p, {sommet_gauche, carre_gauche_bas}, 2);
-    trace(p, {carre_gauche_bas, carre_gauche_haut, angle_droit}, 3);
-    trace(p, {sommet_droit, carre_droit_bas, carre_droit_haut, angle_droit}, 2);
-    trace(p, {sommet_gauche, carre_hypotenuse_gauche, carre_hypotenuse_droit, sommet_droit}, 2);
-    // The right-angle mark.
-    trace(p, {marque_gauche, marque_interieur, marque_droit}, 2);
+    for (const dessin::Trait& t : dessin::traits)
+        trace(p, t);
 }
 
 Fleche::Fleche(QWidget* parent) : QWidget(parent) {
@@ -48,13 +38,13 @@ Fleche::Fleche(QWidget* parent) : QWidget(parent) {
 }
 
 void Fleche::paintEvent(QPaintEvent*) {
-    // A 24 by 30 glyph centred in the label, whatever width the logic gives it.
     const qreal m = width() / 2.0;
-    const QPolygonF forme{{m - 5, 1}, {m + 5, 1},   {m + 5, 15}, {m + 11, 15},
-                          {m, 30},    {m - 11, 15}, {m - 5, 15}};
+    QPolygonF forme;
+    for (const Point& d : dessin::fleche)
+        forme << QPointF(m + d.x, d.y);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 0, 0));
+    p.setBrush(QColor::fromRgb(rouge));
     p.drawPolygon(forme);
 }

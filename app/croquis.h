@@ -5,6 +5,8 @@
 // sharp at every screen scale.
 #pragma once
 
+#include "app/controles.h"
+
 #include <QPoint>
 #include <QWidget>
 #include <array>
@@ -12,24 +14,21 @@
 // The corners of the figure in the picture's own pixels (origin at its
 // top-left pixel); the picture sits at (344, 32) in the window.
 namespace figure {
-inline constexpr QPoint angle_droit{138, 132};
-inline constexpr QPoint sommet_gauche{100, 229};
-inline constexpr QPoint sommet_droit{266, 180};
-inline constexpr QPoint carre_gauche_bas{3, 193};
-inline constexpr QPoint carre_gauche_haut{40, 95};
-inline constexpr QPoint carre_droit_bas{316, 52};
-inline constexpr QPoint carre_droit_haut{187, 2};
-inline constexpr QPoint carre_hypotenuse_droit{315, 347};
-inline constexpr QPoint carre_hypotenuse_gauche{150, 396};
-inline constexpr QPoint marque_gauche{133, 143};
-inline constexpr QPoint marque_interieur{143, 146};
-inline constexpr QPoint marque_droit{149, 136};
-
-inline constexpr std::array<QPoint, 12> coins = {
-    angle_droit,      sommet_gauche,          sommet_droit,
-    carre_gauche_bas, carre_gauche_haut,      carre_droit_bas,
-    carre_droit_haut, carre_hypotenuse_droit, carre_hypotenuse_gauche,
-    marque_gauche,    marque_interieur,       marque_droit};
+constexpr QPoint en_qpoint(Point p) {
+    return {p.x, p.y};
+}
+inline constexpr std::array<QPoint, 12> coins = {en_qpoint(dessin::angle_droit),
+                                                 en_qpoint(dessin::sommet_gauche),
+                                                 en_qpoint(dessin::sommet_droit),
+                                                 en_qpoint(dessin::carre_gauche_bas),
+                                                 en_qpoint(dessin::carre_gauche_haut),
+                                                 en_qpoint(dessin::carre_droit_bas),
+                                                 en_qpoint(dessin::carre_droit_haut),
+                                                 en_qpoint(dessin::carre_hypotenuse_droit),
+                                                 en_qpoint(dessin::carre_hypotenuse_gauche),
+                                                 en_qpoint(dessin::marque_gauche),
+                                                 en_qpoint(dessin::marque_interieur),
+                                                 en_qpoint(dessin::marque_droit)};
 } // namespace figure
 
 // Black lines on nothing: the window's colour shows through.

@@ -3,6 +3,8 @@
 
 #include "app/panneau.h"
 
+#include "app/controles.h"
+
 #include <QPainter>
 
 Panneau::Panneau(QWidget* parent) : QLabel(parent) {
@@ -15,14 +17,14 @@ void Panneau::paintEvent(QPaintEvent* e) {
     {
         QPainter p(this);
         const QRect r = rect();
-        p.fillRect(r, Qt::white);
+        p.fillRect(r, QColor::fromRgb(blanc_panneau));
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         const QRect b = r.adjusted(1, 1, -2, -2);
         p.setPen(Qt::white);
         p.drawLine(b.topLeft(), b.topRight());
         p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(QColor(160, 160, 160));
+        p.setPen(QColor::fromRgb(gris_ombre_panneau));
         p.drawLine(b.bottomLeft(), b.bottomRight());
         p.drawLine(b.topRight(), b.bottomRight());
     }

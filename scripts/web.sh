@@ -1,0 +1,47 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Writes the web page, build-web/quadrilo.html: one file that holds the whole
+# program and opens offline in any browser.
+#   scripts/web.sh          build the page
+#   scripts/web.sh test     build it, then run the page's tests in Chromium
+#   scripts/web.sh bench    build it, then its size and start-up benchmark
+set -eu
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction="$racine/build-web"
+
+paquets="cmake make emscripten fonts-comic-neue"
+case "${1:-}" in
+test|bench) paquets="$paquets chromium chromium-driver python3-selenium" ;;
+esac
+manquants=""
+for p in $paquets; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || manquants="$manquants $p"
+done
+if [ -n "$manquants" ]; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    echo "Installing:$manquants"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $manquants
+fi
+
+# Emscripten locks and fills a cache of system libraries; Debian's, which
+# comes filled, is writable only by root: others work on a copy of it.
+if [ ! -w /usr/share/emscripten/cache ]; then
+    export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quadrilo-emscripten"
+    [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
+fi
+# Debian's emscripten runs node with its own modules.
+export NODE_PATH=/usr/share/nodejs
+
+emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+cmake --build "$construction" -j2
+echo "Written: $construction/quadrilo.html"
+
+case "${1:-}" in
+test) /usr/bin/python3 "$racine/tests/web/tst_page.py" "$construction/quadrilo.html" ;;
+bench) /usr/bin/python3 "$racine/bench/page_web.py" "$construction/quadrilo.html" ;;
+esac

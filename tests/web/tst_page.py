@@ -1,0 +1,809 @@
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The web page in a real headless Chromium, opened from disk and from a
+server on 127.0.0.1: start-up, the three paths to success, hints, the
+restart, reveals, a new exercise, the keyboard, and the form against the
+desktop's rendering.
+
+    /usr/bin/python3 tests/web/tst_page.py build-web/quadrilo.html [desktop.png]
+
+Expected texts and places are the design's, written out here."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import urllib.parse
+
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from navigateur import Navigateur, Serveur, lit_png  # noqa: E402
+
+PAGE = None
+CAPTURE_BUREAU = None
+
+INTRODUCTION = ("Ce programme est un assistant à la recherche de longueurs dans les triangles "
+                "rectangles. Complète les fenêtres à partir des données de ton exercice et tape "
+                "ENTREE pour valider. Utilise bien des lettres capitales.")
+CONSIGNE = ("Réponds à chaque question en regardant bien le croquis. Ecris ta réponse dans la "
+            "fenêtre et tape sur la touche ENTREE pour valider.")
+SUCCES = ("C'est bien. Tu peux passer à la rédaction ou chercher un nouvel exercice. Dans ce "
+          "cas, clique sur le bouton \"Nouvelle recherche\".")
+APPROXIMATION = ("La valeur approchée que tu as donnée n'est peut-être pas celle attendue dans "
+                 "ton exercice. Lis bien la consigne pour savoir quelle précision tu dois donner "
+                 "à ton approximation.")
+REPRISE = ("L'hypoténuse ne peut pas être plus courte qu'un petit côté. Clique sur \"Yes\" si "
+           "tu veux recommencer toute la saisie des longueurs.")
+PAS_UN_NOMBRE = "Il semble que tu n'as pas écrit une valeur numérique. N'écris pas d'espace."
+AIRE_MAL_CALCULEE = ("L'aire n'a pas été bien calculée. L'aire d'un carré se calcule en faisant "
+                     "\"côté fois côté\".")
+# Left to the implementer by the design; these are the desktop's words.
+TROP_GRAND = "Ce nombre est trop grand pour être utilisé. Ecris une longueur plus petite."
+AIRE_NEGATIVE = ("Aucune longueur ne convient : l'aire de ce carré est négative. Vérifie les "
+                 "longueurs que tu as données.")
+
+QUESTION_SOMMET = "Comment s'appelle ce sommet ?"
+QUESTION_COTE = "Combien mesure ce côté ?"
+QUESTION_AIRE = "Quelle est l'aire de ce carré ?"
+
+# The arrow's {Top, Left} for questions 1 to 11.
+FLECHE = {1: (134, 468), 2: (232, 432), 3: (184, 598), 4: (200, 444), 5: (160, 532),
+          6: (212, 516), 7: (172, 404), 8: (108, 556), 9: (292, 540), 10: (172, 404),
+          11: (108, 556)}
+
+# Every control: Left, Top, Width, Height as the window stores them.
+PLACES = {
+    "Image1": (344, 32, 321, 401), "sommet0": (464, 128, 25, 25),
+    "sommet1": (424, 256, 25, 25), "sommet2": (616, 200, 25, 25),
+    "cote1": (400, 208, 73, 25), "cote2": (544, 168, 73, 25), "cote0": (520, 248, 73, 25),
+    "aire1": (376, 176, 105, 33), "aire2": (544, 112, 129, 33), "aire0": (520, 312, 113, 33),
+    "fleche": (556, 108, 24, 30),
+    "etape1": (16, 40, 127, 18), "info1": (152, 32, 57, 26), "etape2": (16, 88, 112, 18),
+    "info2": (136, 80, 33, 26), "etape3": (16, 136, 155, 18), "info3": (176, 128, 49, 26),
+    "etape4": (16, 192, 247, 18), "info4": (272, 184, 65, 26), "Button1": (72, 248, 177, 25),
+    "question": (40, 240, 265, 57), "case_reponse": (556, 80, 29, 26),
+    "unite": (592, 80, 41, 26), "Button4": (88, 432, 145, 25), "Memo1": (40, 304, 305, 81),
+    "etape5": (16, 400, 221, 18), "resultat": (248, 392, 113, 26),
+    "Button2": (72, 432, 177, 25), "Button3": (72, 472, 233, 25),
+    "Button5": (400, 472, 249, 25),
+}
+CAPTIONS = {
+    "etape1": "Le triangle s'appelle ", "etape2": "Il est rectangle en",
+    "etape3": "La longueur cherchée est ",
+    "etape4": "Quelle sera l'unité de longueur utilisée ?",
+    "etape5": "Tu trouves (environ ou exactement) :",
+    "Button1": "Commencer la recherche", "Button2": "Nouvelle recherche",
+    "Button3": "Revoir le message d'introduction", "Button4": "Je n'y arrive pas...",
+    "Button5": "Rappel du théorème de Pythagore", "question": "Comment s'appelle ce sommet ?",
+}
+TOOLTIPS = {
+    "case_reponse": "Ecris ta réponse dans la fenêtre et tape sur la touche ENTREE pour valider",
+    "Button4": "Clique ici si vraiment tu ne vois pas quoi écrire",
+    "resultat": "Le programme accepte des valeurs approchées au dixième près ou plus précises",
+}
+UNITES = ["mm", "cm", "dm", "m", "dam", "hm", "km", "in", "ft", "yd", "fm"]
+MEMO = ("L'aire qui est écrite en rouge te permet \nde trouver la longueur du côté cherché.\n"
+        "Trouve la racine carrée de cette valeur.")
+# Tab order 0 to 13; the panel takes no focus.
+ORDRE_TABULATION = ["case_reponse", "info1", "info2", "info3", "Button1", "Button2",
+                    "Button3", "info4", "Button4", "unite", "Memo1", "resultat", "Button5"]
+
+# The three paths: set-up, then answers to be accepted, then the final answer.
+HYPOTENUSE = ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16", "25"], "5")
+COTE_1 = ("ABC A AB", ["A", "B", "C", "4", "5", "16", "25", "9"], "3")
+COTE_2 = ("ABC A AC", ["A", "B", "C", "3", "5", "9", "25", "16"], "4")
+
+ATTENTE = 10
+
+
+class Page:
+    """The page as the pupil drives it, with the boxes it shows."""
+
+    def __init__(self, driver, url):
+        self.d = driver
+        self.url = url
+
+    def js(self, script, *arguments):
+        return self.d.execute_script(script, *arguments)
+
+    def attend(self, condition, quoi):
+        try:
+            WebDriverWait(self.d, ATTENTE, poll_frequency=0.01).until(lambda _: condition())
+        except TimeoutException:
+            raise AssertionError("waited in vain for " + quoi) from None
+
+    def boite_ouverte(self):
+        return self.js("return document.getElementById('boite').open")
+
+    def calme(self):
+        """No call into the logic runs, or one waits on an open box."""
+        self.attend(lambda: self.js(
+            "return document.getElementById('boite').open ||"
+            " !document.documentElement.hasAttribute('data-occupe')"), "the page to settle")
+
+    def ouvre(self):
+        self.d.get(self.url)
+        self.attend(self.boite_ouverte, "the introduction box")
+
+    def boite(self):
+        """(caption, text, buttons) of the open box."""
+        return tuple(self.js("""
+            const b = document.getElementById('boite');
+            return [document.getElementById(b.getAttribute('aria-labelledby')).textContent,
+                    document.getElementById(b.getAttribute('aria-describedby')).textContent,
+                    [...b.querySelectorAll('button')].filter(x => !x.hidden)
+                        .map(x => x.textContent).join('/')];"""))
+
+    def ferme(self, bouton=None):
+        """Clicks the box's button (its first when none is named)."""
+        boutons = [b for b in self.d.find_elements(By.CSS_SELECTOR, "#boite button")
+                   if b.is_displayed()]
+        choisi = boutons[0] if bouton is None else next(b for b in boutons if b.text == bouton)
+        choisi.click()
+        self.calme()
+
+    def boites(self):
+        """Every box shown until the page settles, each closed with its first button."""
+        vues = []
+        self.calme()
+        while self.boite_ouverte():
+            vues.append(self.boite())
+            self.ferme()
+        return vues
+
+    def demarre(self):
+        self.ouvre()
+        self.ferme()
+        self.attend(lambda: self.js("return 'pret' in document.documentElement.dataset"),
+                    "the window")
+
+    def e(self, nom):
+        return self.d.find_element(By.ID, nom)
+
+    def tape(self, nom, texte):
+        self.js("arguments[0].focus()", self.e(nom))
+        self.e(nom).send_keys(texte)
+
+    def entree(self, nom, touche=Keys.RETURN):
+        self.e(nom).send_keys(touche)
+        self.calme()
+
+    def saisit(self, nom, texte):
+        self.tape(nom, texte)
+        self.entree(nom)
+
+    def clique(self, nom):
+        self.e(nom).click()
+        self.calme()
+
+    def texte(self, nom):
+        return self.js("const e = arguments[0];"
+                       "return e.tagName === 'INPUT' || e.tagName === 'TEXTAREA' ?"
+                       " e.value : e.textContent;", self.e(nom))
+
+    def visible(self, nom):
+        return self.js("return !arguments[0].hasAttribute('hidden')", self.e(nom))
+
+    def place(self, nom):
+        return tuple(self.js("const s = arguments[0].style;"
+                             "return [parseInt(s.left), parseInt(s.top)]", self.e(nom)))
+
+    def focus(self):
+        return self.js("const a = document.activeElement;"
+                       "return a === document.body || a === null ? null : a.id")
+
+    def nom_accessible(self, nom):
+        return self.e(nom).accessible_name
+
+    def prepare(self, depart, unite="cm"):
+        triangle, angle, cote = depart.split()
+        for nom, texte in (("info1", triangle), ("info2", angle), ("info3", cote)):
+            self.saisit(nom, texte)
+            assert not self.boite_ouverte(), (nom, self.boite())
+        self.tape("info4", unite)
+        self.calme()
+
+    def commence(self, depart, unite="cm"):
+        self.prepare(depart, unite)
+        self.clique("Button1")
+        assert self.boites() == [("quadrilo", CONSIGNE, "OK")]
+
+    def boite_reponse(self):
+        return "resultat" if self.visible("resultat") else "case_reponse"
+
+    def repond(self, texte):
+        self.saisit(self.boite_reponse(), texte)
+
+    def accepte(self, *reponses):
+        for r in reponses:
+            self.repond(r)
+            assert not self.boite_ouverte(), (r, self.boite())
+
+
+class TestPage(unittest.TestCase):
+    url = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.navigateur = Navigateur()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.navigateur.quitte()
+
+    def setUp(self):
+        self.p = Page(self.navigateur.driver, self.url or urllib.parse.urljoin(
+            "file:", urllib.parse.quote(os.path.abspath(PAGE))))
+        self.navigateur.driver.get_log("browser")
+
+    def tearDown(self):
+        # The page logs nothing: no error, no failed request.
+        journal = [e for e in self.navigateur.driver.get_log("browser")
+                   if e["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(journal, [])
+
+    # Start-up: the introduction box stands alone, then the window with the
+    # focus in info1.
+    def test_demarrage(self):
+        p = self.p
+        p.ouvre()
+        self.assertEqual(p.boite(), ("quadrilo", INTRODUCTION, "OK"))
+        self.assertEqual(p.nom_accessible("boite"), "quadrilo")
+        self.assertTrue(p.js("return document.getElementById('Form1').hidden"))
+        p.ferme()
+        p.attend(lambda: p.focus() == "info1", "the focus in info1")
+        self.assertFalse(p.js("return document.getElementById('Form1').hidden"))
+        montres = {n for n in PLACES if p.visible(n)}
+        # The side labels are shown, but empty.
+        self.assertEqual(montres, {"Image1", "cote1", "cote2", "cote0", "etape1", "info1",
+                                   "Button3"})
+        self.assertEqual(p.texte("info1"), "")
+        self.assertEqual(p.js("return document.title"), "QUADRILO")
+
+    def test_controles_a_leur_place(self):
+        p = self.p
+        p.demarre()
+        for nom, (gauche, haut, largeur, hauteur) in PLACES.items():
+            with self.subTest(nom):
+                style = p.js("const s = arguments[0].style;"
+                             "return [s.left, s.top, s.width, s.height]", p.e(nom))
+                self.assertEqual(style, [f"{gauche}px", f"{haut}px", f"{largeur}px",
+                                         f"{hauteur}px"])
+        for nom, texte in CAPTIONS.items():
+            with self.subTest(nom):
+                self.assertEqual(p.texte(nom), texte)
+        for nom, texte in TOOLTIPS.items():
+            with self.subTest(nom):
+                self.assertEqual(p.e(nom).get_attribute("title"), texte)
+        self.assertEqual(p.js("return [...document.querySelectorAll('#Form1 [title]')].length"),
+                         len(TOOLTIPS))
+        self.assertEqual(p.js("return [...document.getElementById('info4').list.options]"
+                              ".map(o => o.value)"), UNITES)
+        self.assertEqual(p.texte("Memo1"), MEMO)
+        self.assertEqual(p.js("return getComputedStyle(arguments[0]).fontSize", p.e("info1")),
+                         "13px")
+        for grande in ("question", "Memo1"):
+            self.assertEqual(p.js("return getComputedStyle(arguments[0]).fontSize",
+                                  p.e(grande)), "16px")
+        self.assertTrue(p.js("return document.fonts.check('13px \"Comic Neue\"')"))
+        # Every element of the form is one of its controls, named as in the design.
+        ids = set(p.js("return [...document.querySelectorAll('#Form1 > :not(datalist)')]"
+                       ".map(e => e.id)"))
+        self.assertEqual(ids, set(PLACES))
+
+    # The three paths to success, each with what the final screen shows.
+    def test_trois_parcours(self):
+        cas = {"hypotenuse": (HYPOTENUSE, "aire0", "25 cm ²"),
+               "cote 1": (COTE_1, "aire1", "9 cm ²"),
+               "cote 2": (COTE_2, "aire2", "16 cm ²")}
+        for nom, ((depart, reponses, finale), rouge, aire) in cas.items():
+            with self.subTest(nom):
+                p = self.p
+                p.demarre()
+                p.commence(depart)
+                self.assertEqual(p.focus(), "case_reponse")
+                p.accepte(*reponses)
+                self.assertEqual(p.focus(), "resultat")
+                self.assertEqual(p.texte(rouge), aire)
+                self.assertEqual(p.js("return getComputedStyle(arguments[0]).color",
+                                      p.e(rouge)), "rgb(255, 0, 0)")
+                self.assertEqual(p.texte("unite"), "cm")
+                self.assertEqual(p.place("unite"), (368, 392))
+                self.assertFalse(p.visible("fleche") or p.visible("question"))
+                p.repond(finale)
+                self.assertEqual(p.boites(), [("quadrilo", SUCCES, "OK")])
+                self.assertTrue(p.visible("Button2"))
+                self.assertFalse(p.visible("Button4") or p.visible("Memo1"))
+                self.assertEqual(p.focus(), "resultat")
+
+    def test_fleche_et_boites_suivent_les_questions(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        for question, reponse in zip((1, 2, 3, 4, 5, 7, 8, 9), HYPOTENUSE[1]):
+            haut, gauche = FLECHE[question]
+            self.assertEqual(p.place("fleche"), (gauche, haut), question)
+            self.assertEqual(p.place("case_reponse"), (gauche, haut - 28), question)
+            if question >= 4:
+                self.assertEqual(p.place("unite"), (gauche + 103, haut - 28), question)
+            p.accepte(reponse)
+        self.assertEqual([p.texte(n) for n in ("sommet0", "sommet1", "sommet2")],
+                         ["A", "B", "C"])
+        self.assertEqual([p.texte(n) for n in ("aire1", "aire2", "aire0")],
+                         ["9 cm ²", "16 cm ²", "25 cm ²"])
+
+    # The question is announced, and the answer box named after it, once the
+    # arrow is in place.
+    def test_question_annoncee(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        attendus = [
+            "Comment s'appelle ce sommet ? (le sommet de l'angle droit)",
+            "Comment s'appelle ce sommet ? (le sommet de gauche)",
+            "Comment s'appelle ce sommet ? (le sommet de droite)",
+            "Combien mesure ce côté ? (le côté de gauche)",
+            "Combien mesure ce côté ? (le côté de droite)",
+            "Quelle est l'aire de ce carré ? (le carré construit sur le côté de gauche)",
+        ]
+        for attendu, reponse in zip(attendus, HYPOTENUSE[1]):
+            self.assertEqual(p.texte("annonce"), attendu)
+            self.assertEqual(p.nom_accessible("case_reponse"), attendu)
+            self.assertEqual(p.js("return document.getElementById('annonce')"
+                                  ".getAttribute('aria-live')"), "polite")
+            p.accepte(reponse)
+        self.assertEqual(p.nom_accessible("fleche"),
+                         "Flèche rouge sur le carré construit sur le côté de droite")
+
+    def test_noms_accessibles(self):
+        p = self.p
+        p.demarre()
+        noms = {"info1": "Le triangle s'appelle", "Button3": "Revoir le message d'introduction"}
+        for nom, attendu in noms.items():
+            self.assertEqual(p.nom_accessible(nom), attendu)
+        self.assertEqual(p.e("sommet1").get_attribute("aria-description"), "sommet de gauche")
+        self.assertEqual(p.e("aire0").get_attribute("aria-description"),
+                         "aire du carré sur l'hypoténuse")
+
+    def test_indices(self):
+        # (set-up, accepted answers, rejected answer, hint)
+        cas = [
+            ("ABC A BC", [], "B", "Ce sommet est celui de l'angle droit. Regarde la consigne : "
+                                  "le triangle est rectangle en ... ?"),
+            ("ABC A BC", ["A"], "A", "Ecris le nom d'un sommet qui n'est pas celui de l'angle "
+                                     "droit."),
+            ("ABC A BC", ["A", "B"], "B", "Ecris le nom du dernier sommet du triangle."),
+            ("ABC A BC", ["A", "B", "C"], "4 cm", PAS_UN_NOMBRE),
+            ("ABC A AB", ["A", "B", "C", "4"], "cinq",
+             "Il semble que tu n'as pas écrit une longueur, avec ou sans unité. N'écris pas "
+             "d'espace."),
+            ("ABC A BC", ["A", "B", "C", "3", "4"], "8", AIRE_MAL_CALCULEE),
+            ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16"], "24",
+             "Additionne les deux aires que tu as trouvées pour les deux petits carrés."),
+            ("ABC A AB", ["A", "B", "C", "4", "5", "16", "25"], "41",
+             "Calcule la différence des aires que tu as déjà trouvées pour les deux autres "
+             "carrés."),
+            ("ABC A BC", HYPOTENUSE[1], "5,05",
+             "Utilise la touche \"racine carrée\" de la calculatrice et donne éventuellement "
+             "une valeur approchée au dixième près."),
+        ]
+        for depart, acceptees, rejetee, indice in cas:
+            with self.subTest(rejetee=rejetee, apres=acceptees):
+                p = self.p
+                p.demarre()
+                p.commence(depart)
+                p.accepte(*acceptees)
+                boite = p.boite_reponse()
+                p.repond(rejetee)
+                self.assertEqual(p.boites(), [("quadrilo", indice, "OK")])
+                # The box gives the focus back; the rejected text stays.
+                self.assertEqual(p.focus(), boite)
+                self.assertEqual(p.texte(boite), rejetee)
+
+    def test_mise_en_place_refusee(self):
+        # Windows-1252 at the boundary: each of these is three characters there.
+        cas = [("ab", "Le nom du triangle doit être composé de trois lettres majuscules."),
+               ("ABCD", "Le nom du triangle doit être composé de trois lettres majuscules."),
+               ("abc", "Ecris le nom du triangle en majuscules."),
+               ("ÀBC", "Ecris le nom du triangle en majuscules."),
+               ("€BC", "Ecris le nom du triangle en majuscules."),
+               ("ΩBC", "Ecris le nom du triangle en majuscules."),
+               ("\U0001F600BC", "Ecris le nom du triangle en majuscules.")]
+        p = self.p
+        p.demarre()
+        for texte, message in cas:
+            with self.subTest(texte):
+                p.js("arguments[0].value = ''", p.e("info1"))
+                p.saisit("info1", texte)
+                self.assertEqual(p.boites(), [("quadrilo", message, "OK")])
+                self.assertEqual(p.texte("info1"), texte)
+                self.assertEqual(p.focus(), "info1")
+                self.assertFalse(p.visible("info2"))
+
+    def test_unite_hors_ascii(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A BC", unite="€µ")
+        p.accepte("A", "B", "C", "3")
+        self.assertEqual(p.texte("cote1"), "3 €µ")
+
+    def test_reprise_oui_et_non(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        p.repond("3")
+        self.assertEqual(p.boite(), ("Warning", REPRISE, "Yes/No"))
+        self.assertEqual(p.nom_accessible("boite"), "Warning")
+        p.ferme("No")
+        self.assertFalse(p.boite_ouverte())
+        self.assertEqual(p.texte("case_reponse"), "3")
+        self.assertEqual(p.place("fleche"), (FLECHE[6][1], FLECHE[6][0]))
+        # Escape answers No.
+        p.entree("case_reponse")
+        self.assertEqual(p.boite()[1], REPRISE)
+        p.e("boite").send_keys(Keys.ESCAPE)
+        p.calme()
+        self.assertFalse(p.boite_ouverte())
+        self.assertEqual(p.place("fleche"), (FLECHE[6][1], FLECHE[6][0]))
+        # Yes: back to the known side's length, the side labels emptied.
+        p.entree("case_reponse")
+        p.ferme("Yes")
+        self.assertFalse(p.boite_ouverte())
+        self.assertEqual(p.place("fleche"), (FLECHE[5][1], FLECHE[5][0]))
+        self.assertEqual((p.texte("cote1"), p.texte("cote2"), p.texte("case_reponse")),
+                         ("", "", ""))
+        self.assertEqual(p.texte("sommet2"), "C")
+        p.accepte("4", "5", "16")
+        self.assertEqual(p.texte("unite"), "cm ²")
+
+    def test_revele(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B", "C", "3", "4")
+        p.clique("Button4")
+        self.assertEqual(p.boites(), [("quadrilo", "La réponse attendue est 9", "OK")])
+        self.assertEqual(p.texte("case_reponse"), "")
+
+    def test_revele_approchee_et_succes_approche(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A BC")
+        p.accepte("A", "B", "C", "1", "1", "1", "1", "2")
+        p.clique("Button4")
+        self.assertEqual(p.boites(), [("quadrilo", "La réponse attendue est une valeur "
+                                       "approchée de 1,4142135623731", "OK")])
+        p.repond("1,4")
+        self.assertEqual(p.boites(), [("quadrilo", SUCCES, "OK"),
+                                      ("Information", APPROXIMATION, "OK")])
+
+    def test_revele_aire_negative(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "-5", "3", "25", "9", "-16")
+        p.clique("Button4")
+        self.assertEqual(p.boites(), [("quadrilo", AIRE_NEGATIVE, "OK")])
+
+    def test_nombre_trop_grand(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B", "C")
+        p.repond("1E3000")
+        self.assertEqual(p.boites(), [("quadrilo", TROP_GRAND, "OK")])
+        self.assertEqual(p.texte("cote1"), "")
+        self.assertEqual(p.place("fleche"), (FLECHE[4][1], FLECHE[4][0]))
+
+    def test_nouvelle_recherche_et_rappel(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.clique("Button5")
+        self.assertEqual(p.boites(), [("quadrilo", "Dans un triangle rectangle, le carré de "
+                                       "l'hypoténuse est égal à la somme des carrés des deux "
+                                       "autres côtés.", "OK")])
+        p.accepte(*HYPOTENUSE[1])
+        p.repond(HYPOTENUSE[2])
+        p.boites()
+        p.clique("Button2")
+        self.assertIsNone(p.focus())
+        for nom in ("sommet0", "sommet1", "sommet2", "aire0", "aire1", "aire2", "resultat",
+                    "etape5", "Button2", "info2", "info4", "Button5"):
+            self.assertFalse(p.visible(nom), nom)
+        self.assertTrue(p.visible("info1") and p.visible("etape1"))
+        self.assertEqual((p.texte("info1"), p.texte("resultat")), ("", ""))
+        # A second exercise on the same page.
+        p.commence(COTE_2[0], unite="mm")
+        p.accepte(*COTE_2[1])
+        p.repond(COTE_2[2])
+        self.assertEqual(p.boites(), [("quadrilo", SUCCES, "OK")])
+
+    def test_introduction_pendant_l_exercice(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A")
+        p.clique("Button3")
+        self.assertEqual(p.boites(), [("quadrilo", INTRODUCTION, "OK")])
+        self.assertEqual(p.texte("sommet0"), "A")
+        self.assertEqual(p.place("fleche"), (FLECHE[2][1], FLECHE[2][0]))
+
+    # One call at a time: while a box is open, the window takes nothing.
+    def test_boite_modale(self):
+        p = self.p
+        p.demarre()
+        p.saisit("info1", "ab")
+        self.assertTrue(p.boite_ouverte())
+        p.js("document.getElementById('Button3').click()")
+        p.calme()
+        self.assertEqual(p.boite()[1], "Le nom du triangle doit être composé de trois lettres "
+                                       "majuscules.")
+        p.ferme()
+        self.assertFalse(p.boite_ouverte())
+
+    # Keyboard alone, main and keypad Enter; the Enter that opens a box does
+    # not press its button.
+    def test_clavier_seul(self):
+        p = self.p
+        p.ouvre()
+        actif = p.d.switch_to.active_element
+        actif.send_keys(Keys.RETURN)
+        p.attend(lambda: p.focus() == "info1", "the focus in info1")
+
+        def touches(*t):
+            p.d.switch_to.active_element.send_keys(*t)
+            p.calme()
+
+        touches("ab", Keys.ENTER)  # the keypad's Enter
+        self.assertTrue(p.boite_ouverte())
+        touches(Keys.RETURN)
+        self.assertFalse(p.boite_ouverte())
+        self.assertEqual(p.focus(), "info1")
+        touches(Keys.BACKSPACE, Keys.BACKSPACE, "ABC", Keys.RETURN)
+        self.assertEqual(p.focus(), "info2")
+        touches("A", Keys.ENTER)
+        touches("BC", Keys.RETURN)
+        self.assertEqual(p.focus(), "info3")
+        touches(Keys.TAB)
+        self.assertEqual(p.focus(), "Button3")
+        touches(Keys.TAB)
+        self.assertEqual(p.focus(), "info4")
+        touches("cm")
+        touches(Keys.SHIFT, Keys.TAB, Keys.SHIFT)
+        touches(Keys.SHIFT, Keys.TAB, Keys.SHIFT)
+        self.assertEqual(p.focus(), "Button1")
+        touches(Keys.RETURN)
+        self.assertEqual(p.boite(), ("quadrilo", CONSIGNE, "OK"))
+        touches(Keys.RETURN)
+        self.assertEqual(p.focus(), "case_reponse")
+        for reponse in HYPOTENUSE[1]:
+            touches(reponse, Keys.RETURN)
+            self.assertFalse(p.boite_ouverte(), reponse)
+        touches(HYPOTENUSE[2], Keys.ENTER)
+        self.assertEqual(p.boite(), ("quadrilo", SUCCES, "OK"))
+        touches(Keys.RETURN)
+        self.assertEqual(p.focus(), "resultat")
+        # The Yes/No box by its access keys.
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        touches("3", Keys.RETURN)
+        self.assertEqual(p.boite()[1], REPRISE)
+        touches("n")
+        self.assertFalse(p.boite_ouverte())
+        touches(Keys.RETURN)
+        touches(Keys.RETURN)  # Yes is the default button
+        self.assertEqual(p.place("fleche"), (FLECHE[5][1], FLECHE[5][0]))
+
+    def test_ordre_de_tabulation(self):
+        p = self.p
+        p.demarre()
+        p.prepare("ABC A BC")
+        p.js("arguments[0].focus()", p.e("info1"))
+        vus = []
+        for _ in range(7):
+            vus.append(p.focus())
+            p.d.switch_to.active_element.send_keys(Keys.TAB)
+        montres = [n for n in ORDRE_TABULATION if p.visible(n)]
+        self.assertEqual(vus, (montres + montres)[montres.index("info1"):][:7])
+        self.assertEqual(montres, ["info1", "info2", "info3", "Button1", "Button3", "info4"])
+
+    # The keypad's decimal key types the decimal comma in every edit box, with
+    # a "." or a "," from the layout; the main "." key still types ".".
+    def test_virgule_du_pave(self):
+        p = self.p
+        p.demarre()
+
+        def pave(nom, touche):
+            p.js("const e = arguments[0]; e.focus(); e.value = '1234';"
+                 "e.setSelectionRange(1, 3);", p.e(nom))
+            p.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyDown", "key": touche, "code": "NumpadDecimal", "text": touche,
+                "unmodifiedText": touche, "windowsVirtualKeyCode": 110, "location": 3})
+            p.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyUp", "key": touche, "code": "NumpadDecimal",
+                "windowsVirtualKeyCode": 110, "location": 3})
+            p.calme()
+            return p.texte(nom)
+
+        p.prepare("ABC A BC")
+        for nom in ("info1", "info2", "info3", "info4"):
+            for touche in (".", ","):
+                with self.subTest(nom=nom, touche=touche):
+                    self.assertEqual(pave(nom, touche), "1,4")
+        p.demarre()
+        p.commence("ABC A BC")
+        p.accepte("A", "B", "C")
+        for nom in ("case_reponse", "unite"):
+            with self.subTest(nom=nom):
+                self.assertEqual(pave(nom, "."), "1,4")
+        # The main keyboard's "." is no comma.
+        p.js("arguments[0].value = 'cm'", p.e("unite"))
+        p.js("arguments[0].value = ''", p.e("case_reponse"))
+        p.tape("case_reponse", "3.5")
+        p.entree("case_reponse")
+        self.assertEqual(p.boites(), [("quadrilo", PAS_UN_NOMBRE, "OK")])
+        # Keypad 3, keypad decimal, keypad 5: the answer 3,5.
+        p.js("arguments[0].value = ''", p.e("case_reponse"))
+        p.tape("case_reponse", Keys.NUMPAD3 + Keys.DECIMAL + Keys.NUMPAD5)
+        self.assertEqual(p.texte("case_reponse"), "3,5")
+        p.entree("case_reponse")
+        self.assertFalse(p.boite_ouverte())
+        self.assertEqual(p.texte("cote1"), "3,5 cm")
+        p.accepte("4", "12,25", "16", "28,25")
+        self.assertEqual(pave("resultat", "."), "1,4")
+
+    # The form scales down to fit a small viewport, or a 200 % zoom, whole.
+    def test_petit_ecran(self):
+        p = self.p
+        p.demarre()
+        d = p.d
+        try:
+            for largeur, hauteur in ((500, 400), (360, 640)):
+                d.set_window_size(largeur, hauteur)
+                p.attend(lambda: p.js("return window.innerWidth") <= largeur, "the resize")
+                boite = p.js("const r = document.getElementById('Form1')"
+                             ".getBoundingClientRect();"
+                             "return [r.left, r.top, r.right, r.bottom,"
+                             " innerWidth, innerHeight]")
+                gauche, haut, droite, bas, l, h = boite
+                self.assertGreaterEqual(gauche, 0)
+                self.assertGreaterEqual(haut, 0)
+                self.assertLessEqual(droite, l + 0.5)
+                self.assertLessEqual(bas, h + 0.5)
+                self.assertAlmostEqual((droite - gauche) / (bas - haut), 738 / 549, places=2)
+        finally:
+            d.set_window_size(1000, 800)
+
+    # The form against the desktop's rendering of the same moment, place by
+    # place: the sketch's lines, the red arrow, the edit boxes and buttons.
+    def test_capture_comme_le_bureau(self):
+        if CAPTURE_BUREAU is None:
+            self.skipTest("no desktop capture (build the desktop tests first)")
+        with open(CAPTURE_BUREAU, "rb") as f:
+            bureau = lit_png(f.read())
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B", "C", "3", "4")
+        p.tape("case_reponse", "9")
+        p.js("document.activeElement.blur()")
+        page = lit_png(p.e("Form1").screenshot_as_png)
+        self.assertEqual((page[0], page[1]), (bureau[0], bureau[1]))
+
+        def rouges(image, zone):
+            g, h, l, ht = zone
+            return {(x, y) for y in range(h, h + ht) for x in range(g, g + l)
+                    if image[2][y][0] > 200 and image[2][y][1] < 80 and image[2][y][2] < 80}
+
+        def sombres(image, zone):
+            g, h, l, ht = zone
+            return {(x, y) for y in range(h, h + ht) for x in range(g, g + l)
+                    if sum(image[2][y][x]) < 150}
+
+        def boite_englobante(points):
+            xs, ys = [x for x, _ in points], [y for _, y in points]
+            return min(xs), min(ys), max(xs), max(ys)
+
+        # The arrow, pure red, at question 7's place.
+        zone_fleche = (FLECHE[7][1] - 6, FLECHE[7][0] - 4, 40, 40)
+        self.assertEqual(boite_englobante(rouges(page, zone_fleche)),
+                         boite_englobante(rouges(bureau, zone_fleche)))
+        # The sketch: its black lines lie where the desktop's do, to a pixel,
+        # outside the labels written on it.
+        zone = PLACES["Image1"]
+        etiquettes = [PLACES[n] for n in ("sommet0", "sommet1", "sommet2", "aire1", "aire2",
+                                          "fleche")] + [(FLECHE[7][1] - 6, FLECHE[7][0] - 34,
+                                                         150, 70)]
+
+        def hors_etiquettes(points):
+            return {(x, y) for x, y in points
+                    if not any(g <= x < g + l and h <= y < h + ht
+                               for g, h, l, ht in etiquettes)}
+
+        traits_page = hors_etiquettes(sombres(page, zone))
+        traits_bureau = hors_etiquettes(sombres(bureau, zone))
+
+        def proches(a, b):
+            return sum(1 for x, y in a if any((x + i, y + j) in b
+                                              for i in (-1, 0, 1) for j in (-1, 0, 1)))
+
+        self.assertGreater(len(traits_bureau), 1000)
+        self.assertGreaterEqual(proches(traits_bureau, traits_page), 0.97 * len(traits_bureau))
+        self.assertGreaterEqual(proches(traits_page, traits_bureau), 0.97 * len(traits_page))
+        # Edit boxes and buttons: their frames differ from the window's colour
+        # exactly over their rectangle, to two pixels.
+        fond = bureau[2][5][5]
+        fond_page = page[2][5][5]
+        shown = {"info1": PLACES["info1"], "info2": PLACES["info2"], "info3": PLACES["info3"],
+                 "info4": PLACES["info4"], "Button3": PLACES["Button3"],
+                 "Button4": PLACES["Button4"], "Button5": PLACES["Button5"],
+                 "case_reponse": (FLECHE[7][1], FLECHE[7][0] - 28, 93, 26),
+                 "unite": (FLECHE[7][1] + 103, FLECHE[7][0] - 28, 41, 26),
+                 "question": PLACES["question"]}
+        for nom, (g, h, l, ht) in shown.items():
+            with self.subTest(nom):
+                zone = (g - 4, h - 4, l + 8, ht + 8)
+
+                def cadre(image, couleur_fond):
+                    gz, hz, lz, hh = zone
+                    points = {(x, y) for y in range(hz, hz + hh) for x in range(gz, gz + lz)
+                              if max(abs(a - b) for a, b in zip(image[2][y][x], couleur_fond))
+                              > 12}
+                    return boite_englobante(points)
+
+                attendu = (g, h, g + l - 1, h + ht - 1)
+                for image, couleur_fond in ((bureau, fond), (page, fond_page)):
+                    trouve = cadre(image, couleur_fond)
+                    for a, b in zip(trouve, attendu):
+                        self.assertLessEqual(abs(a - b), 2, (nom, trouve, attendu))
+
+
+class TestPageServie(TestPage):
+    """The same page from a web server on 127.0.0.1, which the test starts and stops:
+    the start-up, the window, the three paths and the keyboard."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.serveur = Serveur(os.path.dirname(os.path.abspath(PAGE)))
+        cls.url = f"http://127.0.0.1:{cls.serveur.port}/" + os.path.basename(PAGE)
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        cls.serveur.arrete()
+
+
+for _nom in [n for n in dir(TestPage) if n.startswith("test_")]:
+    if _nom not in ("test_demarrage", "test_controles_a_leur_place", "test_trois_parcours",
+                    "test_clavier_seul"):
+        setattr(TestPageServie, _nom, None)
+
+
+def capture_du_bureau(chemin):
+    """The desktop's rendering of the same moment, by its own capture program."""
+    programme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build",
+                             "tests", "app", "capture_ecran")
+    if chemin:
+        return chemin
+    if not os.access(programme, os.X_OK):
+        return None
+    sortie = os.path.join(tempfile.mkdtemp(prefix="quadrilo-capture-"), "bureau.png")
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    subprocess.run([programme, sortie], check=True, env=env)
+    return sortie
+
+
+if __name__ == "__main__":
+    PAGE = sys.argv[1]
+    CAPTURE_BUREAU = capture_du_bureau(sys.argv[2] if len(sys.argv) > 2 else None)
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/vue_web.h"
+
+#include "app/controles.h"
+#include "app/windows1252.h"
+
+#include <cstdlib>
+#include <emscripten/emscripten.h>
+
+// The page's script installs its window object as Module.fenetre before the
+// module starts; these calls only forward to it.
+// clang-format off
+EM_JS(void, js_cree_controle, (int id, const char* nom, const char* genre, int gauche, int haut,
+                               int largeur, int hauteur, int visible, const char* texte,
+                               int ordre, const char* bulle), {
+    Module.fenetre.cree_controle(id, UTF8ToString(nom), UTF8ToString(genre), gauche, haut,
+                                 largeur, hauteur, visible != 0, UTF8ToString(texte), ordre,
+                                 UTF8ToString(bulle));
+});
+EM_JS(void, js_ajoute_element, (int id, const char* texte), {
+    Module.fenetre.ajoute_element(id, UTF8ToString(texte));
+});
+EM_JS(void, js_trait, (const int* points, int nombre, int epaisseur), {
+    Module.fenetre.trait(Array.from(HEAP32.subarray(points >> 2, (points >> 2) + 2 * nombre)),
+                         epaisseur);
+});
+EM_JS(void, js_forme_fleche, (const int* points, int nombre), {
+    Module.fenetre.forme_fleche(
+        Array.from(HEAP32.subarray(points >> 2, (points >> 2) + 2 * nombre)));
+});
+EM_JS(void, js_style, (const char* familles, int hauteur, int hauteur_grande, int rouge,
+                       int blanc, int ombre), {
+    Module.fenetre.style(UTF8ToString(familles), hauteur, hauteur_grande, rouge, blanc, ombre);
+});
+EM_JS(void, js_police_grande, (int id), { Module.fenetre.police_grande(id); });
+EM_JS(void, js_montre, (int id, int visible), { Module.fenetre.montre(id, visible != 0); });
+EM_JS(void, js_ecrit, (int id, const char* texte), {
+    Module.fenetre.ecrit(id, UTF8ToString(texte));
+});
+EM_JS(char*, js_lit, (int id), {
+    const texte = Module.fenetre.lit(id);
+    const taille = lengthBytesUTF8(texte) + 1;
+    const p = _malloc(taille);
+    stringToUTF8(texte, p, taille);
+    return p;
+});
+EM_JS(void, js_place, (int id, int gauche, int haut), {
+    Module.fenetre.place(id, gauche, haut);
+});
+EM_JS(void, js_largeur, (int id, int largeur), { Module.fenetre.largeur(id, largeur); });
+EM_JS(void, js_couleur, (int id, int rgb), { Module.fenetre.couleur(id, rgb); });
+EM_JS(void, js_focus, (int id), { Module.fenetre.focus(id); });
+EM_JS(void, js_active, (int id, int actif), { Module.fenetre.active(id, actif != 0); });
+EM_JS(void, js_nom_accessible, (int id, const char* nom), {
+    Module.fenetre.nom_accessible(id, UTF8ToString(nom));
+});
+EM_JS(void, js_description, (int id, const char* description), {
+    Module.fenetre.description(id, UTF8ToString(description));
+});
+EM_JS(void, js_annonce, (const char* texte), { Module.fenetre.annonce(UTF8ToString(texte)); });
+// A modal box; the logic waits here, suspended, until the pupil closes it.
+// Resolves to 1 for Yes, 0 otherwise.
+EM_ASYNC_JS(int, js_boite, (const char* genre, const char* titre, const char* texte), {
+    const g = UTF8ToString(genre), t = UTF8ToString(titre), x = UTF8ToString(texte);
+    return (await Module.fenetre.boite(g, t, x)) ? 1 : 0;
+});
+// clang-format on
+
+namespace {
+
+const char* nom_genre(Genre g) {
+    switch (g) {
+    case Genre::image:
+        return "image";
+    case Genre::etiquette:
+        return "etiquette";
+    case Genre::fleche:
+        return "fleche";
+    case Genre::edition:
+        return "edition";
+    case Genre::liste:
+        return "liste";
+    case Genre::bouton:
+        return "bouton";
+    case Genre::panneau:
+        return "panneau";
+    case Genre::memo:
+        return "memo";
+    }
+    return "";
+}
+
+int numero(Controle c) {
+    return static_cast<int>(c);
+}
+
+std::string utf8(std::string_view octets) {
+    return cp1252_vers_utf8(octets);
+}
+
+} // namespace
+
+VueWeb::VueWeb() {
+    std::string familles;
+    for (const char* f : familles_police)
+        familles += std::string("\"") + f + "\", ";
+    js_style((familles + "sans-serif").c_str(), hauteur_police, hauteur_police_grande,
+             static_cast<int>(rouge), static_cast<int>(blanc_panneau),
+             static_cast<int>(gris_ombre_panneau));
+    for (const DescriptionControle& d : controles) {
+        js_cree_controle(numero(d.id), nom_controle(d.id), nom_genre(d.genre), d.gauche, d.haut,
+                         d.largeur, d.hauteur, d.visible, d.texte, d.ordre_tabulation, d.bulle);
+        places_[static_cast<std::size_t>(d.id)] = {d.gauche, d.haut};
+    }
+    js_police_grande(numero(Controle::question));
+    js_police_grande(numero(Controle::Memo1));
+    for (const char* u : unites)
+        js_ajoute_element(numero(Controle::info4), u);
+    for (const char* l : lignes_memo)
+        js_ajoute_element(numero(Controle::Memo1), l);
+    for (const dessin::Trait& t : dessin::traits)
+        js_trait(&t.points[0].x, t.nombre_points, t.epaisseur);
+    js_forme_fleche(&dessin::fleche[0].x, static_cast<int>(dessin::fleche.size()));
+    for (const auto& [c, nom] : noms_accessibles)
+        js_nom_accessible(numero(c), nom);
+    for (const auto& [c, description] : descriptions_accessibles)
+        js_description(numero(c), description);
+}
+
+void VueWeb::montre(Controle c) {
+    js_montre(numero(c), 1);
+}
+
+void VueWeb::cache(Controle c) {
+    js_montre(numero(c), 0);
+}
+
+void VueWeb::ecrit(Controle c, std::string_view texte) {
+    js_ecrit(numero(c), utf8(texte).c_str());
+}
+
+std::string VueWeb::lit(Controle c) const {
+    char* texte = js_lit(numero(c));
+    std::string octets = utf8_vers_cp1252(texte);
+    std::free(texte);
+    return octets;
+}
+
+void VueWeb::place_gauche(Controle c, int gauche) {
+    Place& p = places_[static_cast<std::size_t>(c)];
+    p.gauche = gauche;
+    js_place(numero(c), p.gauche, p.haut);
+}
+
+void VueWeb::place_haut(Controle c, int haut) {
+    Place& p = places_[static_cast<std::size_t>(c)];
+    p.haut = haut;
+    js_place(numero(c), p.gauche, p.haut);
+}
+
+int VueWeb::gauche(Controle c) const {
+    return places_[static_cast<std::size_t>(c)].gauche;
+}
+
+int VueWeb::haut(Controle c) const {
+    return places_[static_cast<std::size_t>(c)].haut;
+}
+
+void VueWeb::fixe_largeur(Controle c, int largeur) {
+    js_largeur(numero(c), largeur);
+}
+
+void VueWeb::fixe_couleur(Controle c, Couleur couleur) {
+    // -1: the window's text colour.
+    js_couleur(numero(c), couleur == Couleur::clRed ? static_cast<int>(rouge) : -1);
+}
+
+void VueWeb::vide(Controle c) {
+    js_ecrit(numero(c), "");
+}
+
+void VueWeb::donne_focus(Controle c) {
+    js_focus(numero(c));
+}
+
+void VueWeb::active(Controle c, bool actif) {
+    js_active(numero(c), actif);
+}
+
+// The answer box is named after the question and what the arrow shows, and the
+// same words are announced, so that a screen reader gives the new question
+// without the pupil leaving the box.
+void VueWeb::question_posee(std::uint8_t num_question) {
+    if (num_question < 1 || num_question > cibles_questions.size())
+        return;
+    const std::string cible = cibles_questions[num_question - 1u];
+    js_nom_accessible(numero(Controle::fleche), (prefixe_nom_fleche + cible).c_str());
+    const std::string nom = utf8(lit(Controle::question)) + " (" + cible + ")";
+    js_nom_accessible(numero(Controle::case_reponse), nom.c_str());
+    js_annonce(nom.c_str());
+}
+
+void VueWeb::boite_message(std::string_view texte) {
+    js_boite("message", titre_application, utf8(texte).c_str());
+}
+
+bool VueWeb::boite_dialogue(std::string_view texte, Dialogue type) {
+    if (type == Dialogue::avertissement_oui_non)
+        return js_boite("avertissement", "Warning", utf8(texte).c_str()) != 0;
+    js_boite("information", "Information", utf8(texte).c_str());
+    return false;
+}
+
+void VueWeb::boite_erreur(const std::string& message) {
+    js_boite("erreur", titre_application, utf8(texte_erreur(message)).c_str());
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window of the web page as the exercise sees it. Every operation calls
+// the page's script at once; texts cross as Windows-1252 on this side and as
+// Unicode on the page's.
+#pragma once
+
+#include "exercise/vue.h"
+
+#include <array>
+#include <string>
+
+class VueWeb final : public Vue {
+  public:
+    // Builds every control of the table on the page, hidden as stored.
+    VueWeb();
+
+    void montre(Controle c) override;
+    void cache(Controle c) override;
+    void ecrit(Controle c, std::string_view texte) override;
+    std::string lit(Controle c) const override;
+    void place_gauche(Controle c, int gauche) override;
+    void place_haut(Controle c, int haut) override;
+    int gauche(Controle c) const override;
+    int haut(Controle c) const override;
+    void fixe_largeur(Controle c, int largeur) override;
+    void fixe_couleur(Controle c, Couleur couleur) override;
+    void vide(Controle c) override;
+    void donne_focus(Controle c) override;
+    void active(Controle c, bool actif) override;
+    void question_posee(std::uint8_t num_question) override;
+    void boite_message(std::string_view texte) override;
+    bool boite_dialogue(std::string_view texte, Dialogue type) override;
+
+    // The error box: the message under the application title, with the stop sign.
+    void boite_erreur(const std::string& message);
+
+  private:
+    struct Place {
+        int gauche, haut;
+    };
+    std::array<Place, nombre_controles> places_{};
+};
+
+// The plain boxes' caption, as the desktop derives it from its file name.
+inline constexpr const char* titre_application = "quadrilo";
