@@ -18,6 +18,16 @@ if [ "${1:-}" = bench ]; then
     paquets="$paquets libbenchmark-dev valgrind pkgconf libxcb1-dev libxcb-damage0-dev"
 fi
 
+recommandes=""
+if [ "${1:-}" = croise ]; then
+    # clang; the arm64 cross compiler with that machine's C library, Qt and
+    # Qt's platform plugins, run under qemu; the i386 cross compiler;
+    # emscripten for WebAssembly. Only what each needs.
+    paquets="$paquets clang g++-aarch64-linux-gnu libc6-dev:arm64 qt6-base-dev:arm64
+        qt6-qpa-plugins:arm64 qemu-user g++-i686-linux-gnu emscripten"
+    recommandes=--no-install-recommends
+fi
+
 manquants=""
 for p in $paquets; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
@@ -28,7 +38,10 @@ done
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
+if [ "${1:-}" = croise ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+fi
 echo "Installing:$manquants"
 $sudo apt-get update -q
 # shellcheck disable=SC2086
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $manquants
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $recommandes $manquants

@@ -4,9 +4,8 @@
 
 # Starts an installed program on a virtual display as a pupil would: the
 # introduction box must come alone, and the 738 by 549 window only after the
-# box is answered with Enter. Usage: demarrage.sh /usr/bin/quadrilo
+# box is answered with Enter. Usage: demarrage.sh [emulator] /usr/bin/quadrilo
 set -eu
-programme=$1
 
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$@"
@@ -27,7 +26,7 @@ attend() { # attend <condition> : up to 20 s
     done
 }
 
-"$programme" &
+"$@" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
