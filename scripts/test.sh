@@ -36,6 +36,9 @@ ctest --test-dir "$racine/build-debug" --output-on-failure \
 # Memory and undefined-behaviour faults, in a second build of everything.
 "$racine/scripts/sanitizers.sh"
 
+# The same bits with clang, on arm64, on i386 and in WebAssembly.
+"$racine/scripts/croise.sh"
+
 # The Debian package passes Debian's checks, installs with its dependencies,
 # and the installed program starts.
 "$racine/scripts/paquet.sh" "$racine/build"
