@@ -59,9 +59,9 @@ enum class Operation : std::uint8_t {
 };
 
 inline constexpr std::array<Operation, 8> toutes = {
-    Operation::produit,        Operation::somme,      Operation::difference,
-    Operation::quotient,       Operation::racine,     Operation::valeur_absolue,
-    Operation::comparaison,    Operation::arrondi_entier};
+    Operation::produit,     Operation::somme,         Operation::difference,
+    Operation::quotient,    Operation::racine,        Operation::valeur_absolue,
+    Operation::comparaison, Operation::arrondi_entier};
 
 inline const char* nom(Operation op) {
     switch (op) {
@@ -102,8 +102,9 @@ inline bool meme_issue(const Issue& a, const Issue& b) {
 }
 
 inline Issue reponses(bool egal, bool inferieur, bool superieur) {
-    return {Etendu::depuis_bits(0, (egal ? 1u : 0u) | (inferieur ? 2u : 0u) | (superieur ? 4u : 0u)),
-            numtext::Faute::aucune};
+    return {
+        Etendu::depuis_bits(0, (egal ? 1u : 0u) | (inferieur ? 2u : 0u) | (superieur ? 4u : 0u)),
+        numtext::Faute::aucune};
 }
 
 // The library's public operations, their exceptions taken back as faults.
@@ -588,7 +589,7 @@ inline Etendu operande_arrondi(Hasard& h) {
     const bool s = h.pile();
     switch (h.sous(6)) {
     case 0:
-    case 1: { // n + 1/2: the bit of weight 1/2 set, nothing below
+    case 1: {                         // n + 1/2: the bit of weight 1/2 set, nothing below
         const int p = h.entre(0, 62); // 2^p <= |x| < 2^(p+1)
         const int demi = 62 - p;      // bit of weight 1/2
         std::uint64_t m = h.suivant() | bit_entier;

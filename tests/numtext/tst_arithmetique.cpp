@@ -49,10 +49,12 @@ void TestArithmetique::resultat_data() {
                                << lu("12,25");
     QTest::newRow("2^64 + 1 ties to even")
         << Operation([] { return somme(deux_puissance(64), entier(1)); }) << deux_puissance(64);
-    QTest::newRow("2^64 + 3 ties to even") << Operation([] { return somme(deux_puissance(64), entier(3)); })
-                                           << etendu(false, 16383 + 64, numtext::bit_entier | 2);
+    QTest::newRow("2^64 + 3 ties to even")
+        << Operation([] { return somme(deux_puissance(64), entier(3)); })
+        << etendu(false, 16383 + 64, numtext::bit_entier | 2);
     QTest::newRow("1 - 2^-70 rounds to 1")
-        << Operation([] { return difference(entier(1), deux_puissance(-70)); }) << deux_puissance(0);
+        << Operation([] { return difference(entier(1), deux_puissance(-70)); })
+        << deux_puissance(0);
     QTest::newRow("1 / 3") << Operation([] { return quotient(entier(1), entier(3)); })
                            << etendu(false, 16381, 0xAAAAAAAAAAAAAAAB);
     QTest::newRow("root of 2") << Operation([] { return racine(entier(2)); })
@@ -66,7 +68,8 @@ void TestArithmetique::resultat_data() {
     QTest::newRow("0 / 5") << Operation([] { return quotient(Etendu{}, entier(5)); }) << zero;
     // Infinity is no fault by itself, as on the x87.
     QTest::newRow("infinity / 0") << Operation([] { return quotient(infini, Etendu{}); }) << infini;
-    QTest::newRow("largest x 1") << Operation([] { return produit(plus_grand, entier(1)); }) << plus_grand;
+    QTest::newRow("largest x 1") << Operation([] { return produit(plus_grand, entier(1)); })
+                                 << plus_grand;
     QTest::newRow("|-2,5|") << Operation([] { return valeur_absolue(lu("-2,5")); }) << lu("2,5");
     QTest::newRow("|-0|") << Operation([] { return valeur_absolue(moins_zero); }) << zero;
 }
@@ -90,15 +93,18 @@ void TestArithmetique::faute_data() {
     const QByteArray m_zero_div = "Floating point division by zero";
     const QByteArray m_depasse = "Floating point overflow";
 
-    QTest::newRow("root of -1") << Operation([] { return racine(oppose(entier(1))); }) << invalide << m_invalide;
+    QTest::newRow("root of -1") << Operation([] { return racine(oppose(entier(1))); }) << invalide
+                                << m_invalide;
     QTest::newRow("root of -denormal")
         << Operation([] { return racine(oppose(plus_petit_denormal)); }) << invalide << m_invalide;
-    QTest::newRow("0 / 0") << Operation([] { return quotient(Etendu{}, Etendu{}); }) << invalide << m_invalide;
+    QTest::newRow("0 / 0") << Operation([] { return quotient(Etendu{}, Etendu{}); }) << invalide
+                           << m_invalide;
     QTest::newRow("infinity - infinity")
         << Operation([] { return difference(infini, infini); }) << invalide << m_invalide;
     QTest::newRow("0 x infinity") << Operation([] { return produit(Etendu{}, infini); }) << invalide
                                   << m_invalide;
-    QTest::newRow("1 / 0") << Operation([] { return quotient(entier(1), Etendu{}); }) << zero_div << m_zero_div;
+    QTest::newRow("1 / 0") << Operation([] { return quotient(entier(1), Etendu{}); }) << zero_div
+                           << m_zero_div;
     QTest::newRow("-denormal / -0")
         << Operation([] { return quotient(oppose(plus_petit_denormal), moins_zero); }) << zero_div
         << m_zero_div;
@@ -107,9 +113,11 @@ void TestArithmetique::faute_data() {
     QTest::newRow("largest + largest")
         << Operation([] { return somme(plus_grand, plus_grand); }) << depasse << m_depasse;
     QTest::newRow("-largest - largest")
-        << Operation([] { return difference(oppose(plus_grand), plus_grand); }) << depasse << m_depasse;
+        << Operation([] { return difference(oppose(plus_grand), plus_grand); }) << depasse
+        << m_depasse;
     QTest::newRow("largest / 0,5")
-        << Operation([] { return quotient(plus_grand, deux_puissance(-1)); }) << depasse << m_depasse;
+        << Operation([] { return quotient(plus_grand, deux_puissance(-1)); }) << depasse
+        << m_depasse;
 }
 
 // Each fault raises its class with its message; afterwards the arithmetic
@@ -144,7 +152,8 @@ void TestArithmetique::comparaison_data() {
         << produit(racine(entier(2)), racine(entier(2))) << lu("2") << false << true << false;
     QTest::newRow("-0 equals 0") << moins_zero << zero << true << false << false;
     QTest::newRow("denormal above 0") << plus_petit_denormal << zero << false << false << true;
-    QTest::newRow("-infinity below largest") << oppose(infini) << plus_grand << false << true << false;
+    QTest::newRow("-infinity below largest")
+        << oppose(infini) << plus_grand << false << true << false;
 }
 
 void TestArithmetique::comparaison() {

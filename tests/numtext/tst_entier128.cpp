@@ -68,7 +68,8 @@ std::string verifie_produit(std::uint64_t a, std::uint64_t b) {
         faux = "shift-and-add " + hex(attendu) + " but native " + hex(nat);
     }
 #endif
-    return faux.empty() ? faux : hex(a) + " x " + hex(b) + ": " + faux + ", expected " + hex(attendu);
+    return faux.empty() ? faux
+                        : hex(a) + " x " + hex(b) + ": " + faux + ", expected " + hex(attendu);
 }
 
 // q * d + r = haut * 2^64 + bas and r < d, for one form's answer.
@@ -182,8 +183,8 @@ void TestEntier128::quotient_data() {
     QTest::newRow("d = 2^32") << quint64(0xFFFFFFFF) << quint64(tous) << quint64(0x100000000);
     QTest::newRow("d = 2^32 - 1") << quint64(0xFFFFFFFE) << quint64(0) << quint64(0xFFFFFFFF);
     QTest::newRow("d = 2^32 + 1") << quint64(0x100000000) << quint64(tous) << quint64(0x100000001);
-    QTest::newRow("d = 2^62 + 1, haut = d - 1")
-        << quint64(std::uint64_t{1} << 62) << quint64(tous) << quint64((std::uint64_t{1} << 62) + 1);
+    QTest::newRow("d = 2^62 + 1, haut = d - 1") << quint64(std::uint64_t{1} << 62) << quint64(tous)
+                                                << quint64((std::uint64_t{1} << 62) + 1);
     QTest::newRow("power of two, low bits only") << quint64(0) << quint64(12345) << quint64(1024);
     // The first digit's estimate is too large by two (Knuth's case for the
     // correction loop): the divisor's second half is all ones.

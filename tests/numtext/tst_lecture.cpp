@@ -81,7 +81,8 @@ void TestLecture::accepte_data() {
     QTest::newRow("E- without digits") << QByteArray("1E-") << entier(1);
     QTest::newRow(",E3 is zero") << QByteArray(",E3") << etendu(false, 0, 0);
     QTest::newRow("blank after exponent") << QByteArray("2E1 ") << entier(20);
-    QTest::newRow("exponent and fraction") << QByteArray("12,5E-1") << etendu(false, 16383, 0xA000000000000000);
+    QTest::newRow("exponent and fraction")
+        << QByteArray("12,5E-1") << etendu(false, 16383, 0xA000000000000000);
     // 10^20 x (10^480 rounded), rounded: here also 10^500 rounded once.
     QTest::newRow("1E0500") << QByteArray("1E0500")
                             << etendu(false, numtext::biais_exposant + 1660, 0xF9B2FF649B8695D7);

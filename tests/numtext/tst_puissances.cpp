@@ -167,8 +167,8 @@ void TestPuissances::etapes() {
         const numtext::Resultat attendu = echelle_modele(x, n);
         if (!meme_resultat(v, attendu)) {
             QFAIL(("n = " + std::to_string(n) + ": " + bits(v.valeur) + " fault " +
-                   std::to_string(int(v.faute)) + ", expected " + bits(attendu.valeur) +
-                   " fault " + std::to_string(int(attendu.faute)))
+                   std::to_string(int(v.faute)) + ", expected " + bits(attendu.valeur) + " fault " +
+                   std::to_string(int(attendu.faute)))
                       .c_str());
         }
     }

@@ -22,9 +22,9 @@
 
 namespace {
 
+using numtext::Faute;
 using operandes::Issue;
 using operandes::Operation;
-using numtext::Faute;
 
 // The x87's memory image of an extended value.
 struct alignas(16) Image80 {
