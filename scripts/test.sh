@@ -27,10 +27,12 @@ done
 
 # The number text must come out the same whatever the optimiser does.
 cmake -S "$racine" -B "$racine/build-debug" -DCMAKE_BUILD_TYPE=Debug
-numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_etat_fpu tst_proprietes"
+numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_proprietes tst_entier128 tst_empreinte tst_x87"
 # shellcheck disable=SC2086
 cmake --build "$racine/build-debug" -j"$(nproc)" --target $numtext_tests
-ctest --test-dir "$racine/build-debug" --output-on-failure \
+# A million pairs per operation against the x87 is enough to show the
+# optimiser changes nothing; the Release run above takes ten million.
+QUADRILO_X87_PAIRES=1000000 ctest --test-dir "$racine/build-debug" --output-on-failure \
     -R "^($(echo $numtext_tests | tr ' ' '|'))\$"
 
 # Memory and undefined-behaviour faults, in a second build of everything.
