@@ -46,6 +46,11 @@ const std::array<DescriptionControle, nombre_controles> controles = {{
     {Button5, bouton, 400, 472, 249, 25, false, "Rappel du théorème de Pythagore", 13, ""},
 }};
 
+const char* const texte_introduction =
+    "Ce programme est un assistant \xE0 la recherche de longueurs dans les triangles "
+    "rectangles. Compl\xE8te les fen\xEAtres \xE0 partir des donn\xE9"
+    "es de ton exercice et tape ENTREE pour valider. Utilise bien des lettres capitales.";
+
 const std::array<const char*, 3> lignes_memo = {"L'aire qui est écrite en rouge te permet ",
                                                 "de trouver la longueur du côté cherché.",
                                                 "Trouve la racine carrée de cette valeur."};

@@ -27,6 +27,10 @@ struct DescriptionControle {
 
 extern const std::array<DescriptionControle, nombre_controles> controles;
 
+// The text of the introduction box (Button3Click), in Windows-1252 like
+// every text the boxes show.
+extern const char* const texte_introduction;
+
 // The three lines of Memo1.
 extern const std::array<const char*, 3> lignes_memo;
 

@@ -41,6 +41,9 @@ QUADRILO_X87_PAIRES=1000000 ctest --test-dir "$racine/build-debug" --output-on-f
 # The same bits with clang, on arm64, on i386 and in WebAssembly.
 "$racine/scripts/croise.sh"
 
+# The web page in a real Chromium, its form against the desktop's rendering.
+"$racine/scripts/web.sh" test
+
 # The Debian package passes Debian's checks, installs with its dependencies,
 # and the installed program starts.
 "$racine/scripts/paquet.sh" "$racine/build"

@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Writes the one self-contained page: the template with the style, the font
-# (base64), the module (its WebAssembly already inside as base64) and the
-# script put in place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
+# (base64), the introduction's text, the module (its WebAssembly already
+# inside as base64) and the script put in place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
 cmake_minimum_required(VERSION 3.22)
 file(READ ${MODELE} page)
 file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
 file(READ ${MODULE} module)
+file(READ ${INTRODUCTION} introduction)
+string(REGEX REPLACE "\n$" "" introduction "${introduction}")
+string(REPLACE "&" "&amp;" introduction "${introduction}")
+string(REPLACE "<" "&lt;" introduction "${introduction}")
 execute_process(COMMAND base64 -w0 ${POLICE} OUTPUT_VARIABLE police
                 COMMAND_ERROR_IS_FATAL ANY)
 # The module's text may hold "@" and the script "</" only where HTML allows it.
@@ -16,6 +20,7 @@ string(FIND "${script}" "</script" fin)
 if(NOT fin EQUAL -1)
     message(FATAL_ERROR "the script holds </script")
 endif()
+string(REPLACE "@INTRODUCTION@" "${introduction}" page "${page}")
 string(REPLACE "@POLICE@" "${police}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")

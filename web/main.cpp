@@ -3,6 +3,7 @@
 
 // The page's entries into the exercise: the start-up and one event at a time,
 // as the desktop window's handlers, each behind the same error box.
+#include "app/controles.h"
 #include "exercise/resol.h"
 #include "web/vue_web.h"
 
@@ -11,11 +12,6 @@
 #include <memory>
 
 namespace {
-
-const char* const texte_introduction =
-    "Ce programme est un assistant \xE0 la recherche de longueurs dans les triangles "
-    "rectangles. Compl\xE8te les fen\xEAtres \xE0 partir des donn\xE9"
-    "es de ton exercice et tape ENTREE pour valider. Utilise bien des lettres capitales.";
 
 // The page's events, as its script numbers them.
 enum class Evenement : int { entree = 0, clic = 1, changement = 2 };

@@ -25,6 +25,16 @@ let fleche = null;
 let module = null;
 let focus_differe = null;
 
+// The introduction box the page opened by itself, until the logic shows its
+// first box: closed meanwhile or not, that is the same box.
+let boite_initiale = {
+  texte: document.getElementById("boite_texte").textContent,
+  fermee: new Promise((resoudre) => {
+    if (!boite.open) resoudre(false);
+    else boite.addEventListener("close", () => resoudre(false), { once: true });
+  }),
+};
+
 // One call into the logic at a time; a box keeps it waiting until it closes.
 // The page's root carries data-occupe meanwhile, which tests wait on.
 let occupe = false;
@@ -245,6 +255,12 @@ const fenetre = {
   // A modal box: "message" (OK), "avertissement" (Yes, No), "information" (OK)
   // or "erreur" (OK). Resolves to true only for Yes; Escape answers No.
   boite(genre, titre, texte) {
+    const introduction = boite_initiale;
+    boite_initiale = null;
+    if (introduction !== null && genre === "message" && texte === introduction.texte) {
+      // The page opened this very box before the module was ready.
+      return introduction.fermee;
+    }
     const avant = document.activeElement;
     document.getElementById("boite_titre").textContent = titre;
     document.getElementById("boite_texte").textContent = texte;
@@ -257,6 +273,8 @@ const fenetre = {
     boite.returnValue = "";
     boite.showModal();
     b1.focus();
+    // For the start-up benchmark: the box is drawn by the next frame.
+    requestAnimationFrame(() => performance.mark("quadrilo:boite"));
     return new Promise((resoudre) => {
       boite.addEventListener("close", () => {
         // The focus goes back to the control that held it, if it still can.

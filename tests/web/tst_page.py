@@ -697,12 +697,17 @@ class TestPage(unittest.TestCase):
         p.tape("case_reponse", "9")
         p.js("document.activeElement.blur()")
         page = lit_png(p.e("Form1").screenshot_as_png)
-        self.assertEqual((page[0], page[1]), (bureau[0], bureau[1]))
+        # The page's form is the client area; the desktop's is what the
+        # window's frame leaves of it. Both start at the client's top-left.
+        self.assertEqual((page[0], page[1]), (738, 549))
+        self.assertLessEqual(738 - bureau[0], 16)
+        self.assertLessEqual(549 - bureau[1], 40)
 
         def rouges(image, zone):
             g, h, l, ht = zone
             return {(x, y) for y in range(h, h + ht) for x in range(g, g + l)
-                    if image[2][y][0] > 200 and image[2][y][1] < 80 and image[2][y][2] < 80}
+                    if image[2][y][x][0] > 200 and image[2][y][x][1] < 80
+                    and image[2][y][x][2] < 80}
 
         def sombres(image, zone):
             g, h, l, ht = zone
@@ -739,30 +744,31 @@ class TestPage(unittest.TestCase):
         self.assertGreater(len(traits_bureau), 1000)
         self.assertGreaterEqual(proches(traits_bureau, traits_page), 0.97 * len(traits_bureau))
         self.assertGreaterEqual(proches(traits_page, traits_bureau), 0.97 * len(traits_page))
-        # Edit boxes and buttons: their frames differ from the window's colour
-        # exactly over their rectangle, to two pixels.
+        # Edit boxes, buttons and the panel: on the window's colour, what
+        # differs from it is their rectangle; over the sketch, their white
+        # inside is, less a one-pixel frame. To two pixels.
         fond = bureau[2][5][5]
         fond_page = page[2][5][5]
-        shown = {"info1": PLACES["info1"], "info2": PLACES["info2"], "info3": PLACES["info3"],
-                 "info4": PLACES["info4"], "Button3": PLACES["Button3"],
-                 "Button4": PLACES["Button4"], "Button5": PLACES["Button5"],
-                 "case_reponse": (FLECHE[7][1], FLECHE[7][0] - 28, 93, 26),
-                 "unite": (FLECHE[7][1] + 103, FLECHE[7][0] - 28, 41, 26),
-                 "question": PLACES["question"]}
-        for nom, (g, h, l, ht) in shown.items():
+        montres = {"info1": PLACES["info1"], "info2": PLACES["info2"],
+                   "info3": PLACES["info3"], "info4": PLACES["info4"],
+                   "Button3": PLACES["Button3"], "Button4": PLACES["Button4"],
+                   "Button5": PLACES["Button5"], "question": PLACES["question"],
+                   "case_reponse": (FLECHE[7][1], FLECHE[7][0] - 28, 93, 26),
+                   "unite": (FLECHE[7][1] + 103, FLECHE[7][0] - 28, 41, 26)}
+        for nom, (g, h, l, ht) in montres.items():
             with self.subTest(nom):
-                zone = (g - 4, h - 4, l + 8, ht + 8)
-
-                def cadre(image, couleur_fond):
-                    gz, hz, lz, hh = zone
-                    points = {(x, y) for y in range(hz, hz + hh) for x in range(gz, gz + lz)
-                              if max(abs(a - b) for a, b in zip(image[2][y][x], couleur_fond))
-                              > 12}
-                    return boite_englobante(points)
-
-                attendu = (g, h, g + l - 1, h + ht - 1)
+                sur_croquis = nom in ("case_reponse", "unite")
+                attendu = ((g + 1, h + 1, g + l - 2, h + ht - 2) if sur_croquis
+                           else (g, h, g + l - 1, h + ht - 1))
                 for image, couleur_fond in ((bureau, fond), (page, fond_page)):
-                    trouve = cadre(image, couleur_fond)
+                    points = set()
+                    for y in range(h - 4, h + ht + 4):
+                        for x in range(g - 4, g + l + 4):
+                            pixel = image[2][y][x]
+                            if (min(pixel) > 245 if sur_croquis else
+                                    max(abs(a - b) for a, b in zip(pixel, couleur_fond)) > 12):
+                                points.add((x, y))
+                    trouve = boite_englobante(points)
                     for a, b in zip(trouve, attendu):
                         self.assertLessEqual(abs(a - b), 2, (nom, trouve, attendu))
 
