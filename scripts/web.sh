@@ -37,7 +37,7 @@ fi
 # Debian's emscripten runs node with its own modules.
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUADRILO_WERROR=ON >/dev/null
 cmake --build "$construction" -j2
 echo "Written: $construction/quadrilo.html"
 

@@ -661,27 +661,38 @@ class TestPage(unittest.TestCase):
         p.accepte("4", "12,25", "16", "28,25")
         self.assertEqual(pave("resultat", "."), "1,4")
 
-    # The form scales down to fit a small viewport, or a 200 % zoom, whole.
+    # The form scales down to fit a small viewport (a phone, a tablet) or a
+    # 200 % zoom (half the CSS pixels, each drawn with two device pixels), whole.
     def test_petit_ecran(self):
         p = self.p
         p.demarre()
         d = p.d
+        cas = {"telephone": (360, 640, 1), "tablette": (500, 400, 1),
+               "zoom 200 %": (500, 400, 2)}
         try:
-            for largeur, hauteur in ((500, 400), (360, 640)):
-                d.set_window_size(largeur, hauteur)
-                p.attend(lambda: p.js("return window.innerWidth") <= largeur, "the resize")
-                boite = p.js("const r = document.getElementById('Form1')"
-                             ".getBoundingClientRect();"
-                             "return [r.left, r.top, r.right, r.bottom,"
-                             " innerWidth, innerHeight]")
-                gauche, haut, droite, bas, l, h = boite
-                self.assertGreaterEqual(gauche, 0)
-                self.assertGreaterEqual(haut, 0)
-                self.assertLessEqual(droite, l + 0.5)
-                self.assertLessEqual(bas, h + 0.5)
-                self.assertAlmostEqual((droite - gauche) / (bas - haut), 738 / 549, places=2)
+            for nom, (largeur, hauteur, echelle) in cas.items():
+                with self.subTest(nom):
+                    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": largeur, "height": hauteur, "deviceScaleFactor": echelle,
+                        "mobile": False})
+                    p.attend(lambda: p.js("return innerWidth") == largeur, "the new size")
+                    p.attend(lambda: p.js(
+                        "return document.getElementById('Form1').getBoundingClientRect()"
+                        ".right") <= largeur + 0.5, "the form to fit")
+                    gauche, haut, droite, bas = p.js(
+                        "const r = document.getElementById('Form1').getBoundingClientRect();"
+                        "return [r.left, r.top, r.right, r.bottom]")
+                    self.assertGreaterEqual(gauche, 0)
+                    self.assertGreaterEqual(haut, 0)
+                    self.assertLessEqual(bas, hauteur + 0.5)
+                    self.assertAlmostEqual((droite - gauche) / (bas - haut), 738 / 549,
+                                           places=2)
+                    # Nothing scrolls: the whole form is in view.
+                    self.assertEqual(p.js("return [document.documentElement.scrollWidth <="
+                                          " innerWidth, document.documentElement.scrollHeight"
+                                          " <= innerHeight]"), [True, True])
         finally:
-            d.set_window_size(1000, 800)
+            d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     # The form against the desktop's rendering of the same moment, place by
     # place: the sketch's lines, the red arrow, the edit boxes and buttons.
