@@ -7,24 +7,24 @@
 
 #include "exercise/vue.h"
 
-#include <QPoint>
-#include <QString>
 #include <functional>
 
 class QAccessibleEvent;
+class QString;
 class QWidget;
 
-// Where the window's own accessibility events go: to assistive technology,
-// or to a test that listens.
+// Where the window's accessibility events go: to assistive technology, or to
+// a test that listens (Qt itself sends none while no assistive technology
+// listens, as on the offscreen platform).
 extern void (*signale_accessibilite)(QAccessibleEvent* evenement);
+
+// Gives a control a new accessible name and announces it, once, through
+// signale_accessibilite; an unchanged name is not announced.
+void renomme(QWidget* controle, const QString& nom);
 
 // Gives every control its accessible name or description. Labels and buttons
 // keep their visible text as their name.
 void decrit_controles(const std::function<QWidget*(Controle)>& controle);
-
-// What the arrow points at when its top-left corner is there; empty between
-// two questions' places.
-QString cible_fleche(QPoint place);
 
 // The sketch and the arrow are pictures to assistive technology.
 void installe_fabrique_accessible();

@@ -4,7 +4,6 @@
 #include "app/boites.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,20 +11,18 @@
 
 namespace {
 
+// QMessageBox itself wraps a long text to at most half the screen's width
+// (its wrapping limit is the lesser of that and 500 pixels); a box only needs
+// to be centred on the screen.
 class Boite : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
 
   protected:
     void showEvent(QShowEvent* e) override {
-        const QScreen* ecran = screen();
-        const QRect zone = ecran ? ecran->availableGeometry() : QRect(0, 0, 1024, 768);
-        if (auto* etiquette = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            etiquette->setWordWrap(true);
-            etiquette->setMaximumWidth(zone.width() / 2);
-        }
         QMessageBox::showEvent(e);
-        move(zone.center() - rect().center());
+        if (const QScreen* ecran = screen())
+            move(ecran->availableGeometry().center() - rect().center());
     }
 };
 

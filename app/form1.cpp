@@ -4,6 +4,7 @@
 #include "app/form1.h"
 
 #include "app/accessibilite.h"
+#include "app/clavier.h"
 #include "app/controles.h"
 #include "app/cp1252.h"
 #include "app/croquis.h"
@@ -20,28 +21,22 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
 constexpr QPoint place_fenetre{192, 114};
 constexpr QSize taille_fenetre{738, 549};
 
-const char* const texte_introduction =
-    "Ce programme est un assistant \xE0 la recherche de longueurs dans les triangles "
-    "rectangles. Compl\xE8te les fen\xEAtres \xE0 partir des donn\xE9"
-    "es de ton exercice et tape ENTREE pour valider. Utilise bien des lettres capitales.";
-
 QFont police(int hauteur) {
     QFont f;
-    f.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
-                   QStringLiteral("sans-serif")});
+    QStringList familles;
+    for (const char* famille : familles_police)
+        familles << QString::fromLatin1(famille);
+    f.setFamilies(familles << QStringLiteral("sans-serif"));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(hauteur);
     return f;
-}
-
-bool est_entree(const QKeyEvent* e) {
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -67,9 +62,9 @@ TForm1::TForm1(Boites& boites, QString titre_application)
 // program.
 void TForm1::habille() {
     setWindowIcon(QIcon(QStringLiteral(":/fenetre.png")));
-    setFont(police(13));
-    controle(Controle::question)->setFont(police(16));
-    controle(Controle::Memo1)->setFont(police(16));
+    setFont(police(hauteur_police));
+    controle(Controle::question)->setFont(police(hauteur_police_grande));
+    controle(Controle::Memo1)->setFont(police(hauteur_police_grande));
     for (const DescriptionControle& d : controles) {
         QWidget* w = controle(d.id);
         if (d.genre == Genre::etiquette && *d.texte != '\0' && w->sizeHint().width() > d.largeur)
@@ -99,9 +94,13 @@ void TForm1::construit_controles() {
             w = l;
             break;
         }
-        case Genre::edition:
-            w = new QLineEdit(this);
+        case Genre::edition: {
+            auto* e = new QLineEdit(this);
+            // The design sets no length limit; Qt's default is 32,767.
+            e->setMaxLength(std::numeric_limits<int>::max());
+            w = e;
             break;
+        }
         case Genre::liste: {
             auto* c = new QComboBox(this);
             c->setEditable(true);
@@ -112,7 +111,10 @@ void TForm1::construit_controles() {
             c->setMaxVisibleItems(8);
             for (const char* u : unites)
                 c->addItem(QString::fromUtf8(u));
-            c->setEditText(QString());
+            c->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            // No unit is current until the pupil picks one: the first Down
+            // arrow gives the first unit.
+            c->setCurrentIndex(-1);
             w = c;
             break;
         }
@@ -132,6 +134,8 @@ void TForm1::construit_controles() {
         case Genre::memo: {
             auto* m = new QPlainTextEdit(this);
             m->setLineWrapMode(QPlainTextEdit::NoWrap);
+            // Tab leaves the memo along the tab order instead of typing a tab.
+            m->setTabChangesFocus(true);
             QStringList lignes;
             for (const char* l : lignes_memo)
                 lignes << QString::fromUtf8(l);
@@ -162,10 +166,12 @@ void TForm1::construit_controles() {
 
 void TForm1::relie_evenements() {
     using enum Controle;
-    for (Controle c : {info1, info2, info3, case_reponse, resultat})
-        controle(c)->installEventFilter(this);
-
     auto* liste = static_cast<QComboBox*>(controle(info4));
+    // The key-down and key-press handlers, and the keypad's decimal key.
+    for (Controle c : {info1, info2, info3, case_reponse, resultat, unite})
+        controle(c)->installEventFilter(this);
+    liste->lineEdit()->installEventFilter(this);
+
     // Only the pupil's picking or typing is a change; the program's own
     // setEditText emits neither of these.
     connect(liste, &QComboBox::activated, this,
@@ -185,22 +191,34 @@ void TForm1::relie_evenements() {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
-    if (evenement->type() != QEvent::KeyPress || !est_entree(static_cast<QKeyEvent*>(evenement)))
+    if (evenement->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objet, evenement);
+    const auto* touche = static_cast<QKeyEvent*>(evenement);
+    if (touche_decimale_du_pave(touche)) {
+        // As a typed separator would: at the cursor, over the selection.
+        if (auto* e = qobject_cast<QLineEdit*>(objet))
+            e->insert(QString(QLatin1Char(separateur_decimal)));
+        return true;
+    }
+
+    using enum Controle;
+    void (Resol::*KeyDown)(int) = nullptr;
+    if (objet == controle(info1))
+        KeyDown = &Resol::info1KeyDown;
+    else if (objet == controle(info2))
+        KeyDown = &Resol::info2KeyDown;
+    else if (objet == controle(info3))
+        KeyDown = &Resol::info3KeyDown;
+    else if (objet == controle(case_reponse) || objet == controle(resultat))
+        KeyDown = &Resol::case_reponseKeyDown;
+    if (KeyDown == nullptr)
         return QWidget::eventFilter(objet, evenement);
 
-    int Key = touche_entree;
-    distribue([&] {
-        using enum Controle;
-        if (objet == controle(info1))
-            resol_.info1KeyDown(Key);
-        else if (objet == controle(info2))
-            resol_.info2KeyDown(Key);
-        else if (objet == controle(info3))
-            resol_.info3KeyDown(Key);
-        else
-            resol_.case_reponseKeyDown(Key);
-    });
-    char caractere = static_cast<char>(touche_entree);
+    const int Key = code_touche(touche);
+    distribue([&] { (resol_.*KeyDown)(Key); });
+    char caractere = caractere_tape(touche);
+    if (caractere == '\0')
+        return false;
     case_reponseKeyPress(caractere);
     return caractere == '\0';
 }
@@ -211,15 +229,10 @@ void TForm1::case_reponseKeyPress(char& Key) {
 }
 
 void TForm1::FormCreate() {
-    separateur_decimal = ',';
-    using enum Controle;
-    const std::array<Controle, 9> labels = {sommet0, sommet1, sommet2, cote1, cote2,
-                                            cote0,   aire1,   aire2,   aire0};
-    for (int i = 1; i <= 9; ++i)
-        resol_.etiquettes[i] = labels[static_cast<std::size_t>(i - 1)];
+    resol_.initialise();
     distribue([this] { Button3Click(); });
     distribue([this] { resol_.Button2Click(); });
-    controle(info1)->setFocus(Qt::OtherFocusReason);
+    controle(Controle::info1)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button3Click() {
@@ -231,14 +244,28 @@ void TForm1::showEvent(QShowEvent* evenement) {
     ajuste_cadre();
 }
 
-// The outer size includes the frame, which is known only once the window is
-// on the screen.
+void TForm1::moveEvent(QMoveEvent* evenement) {
+    QWidget::moveEvent(evenement);
+    ajuste_cadre();
+}
+
+void TForm1::resizeEvent(QResizeEvent* evenement) {
+    QWidget::resizeEvent(evenement);
+    ajuste_cadre();
+}
+
+// The outer size includes the frame and caption, which a window manager adds
+// after the window is first shown; the move that framing brings tells that it
+// is known. Only this first sizing is done: a restore after minimising keeps
+// the size the pupil gave the window.
 void TForm1::ajuste_cadre() {
-    if (windowState() != Qt::WindowNoState)
+    if (!cadre_a_regler_ || !isVisible() || windowState() != Qt::WindowNoState)
         return;
     const QSize cadre = frameGeometry().size() - geometry().size();
-    if (!cadre.isEmpty() && size() + cadre != taille_fenetre)
-        resize(taille_fenetre - cadre);
+    if (cadre.isNull())
+        return;
+    cadre_a_regler_ = false;
+    resize(taille_fenetre - cadre);
 }
 
 void TForm1::montre_erreur(const std::string& message) {
@@ -270,25 +297,28 @@ void TForm1::ecrit(Controle c, std::string_view texte) {
         l->setText(t);
     else if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(t);
-    else if (auto* liste = qobject_cast<QComboBox*>(w))
+    else if (auto* liste = qobject_cast<QComboBox*>(w)) {
+        // An emptied unit box has no current unit: Down then gives the first.
+        liste->setCurrentIndex(liste->findText(t));
         liste->setEditText(t);
+    }
     if (c == Controle::question) {
         QAccessibleEvent nouvelle(w, QAccessible::NameChanged);
         signale_accessibilite(&nouvelle);
-        annonce_question();
     }
 }
 
 // The answer box is named after the question and what the arrow shows, so a
 // screen reader reads the new question without the pupil leaving the box.
-void TForm1::annonce_question() {
-    const QString cible = cible_fleche(controle(Controle::fleche)->pos());
-    if (cible.isEmpty())
+// Each name is set, and its change announced, once the whole question stands.
+void TForm1::question_posee(std::uint8_t num_question) {
+    if (num_question < 1 || num_question > cibles_questions.size())
         return;
-    controle(Controle::fleche)->setAccessibleName(QStringLiteral("Flèche rouge sur ") + cible);
+    const QString cible = QString::fromUtf8(cibles_questions[num_question - 1u]);
+    renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible);
     const QString question = static_cast<QLabel*>(controle(Controle::question))->text();
-    controle(Controle::case_reponse)
-        ->setAccessibleName(question + QStringLiteral(" (") + cible + QStringLiteral(")"));
+    renomme(controle(Controle::case_reponse),
+            question + QStringLiteral(" (") + cible + QStringLiteral(")"));
 }
 
 std::string TForm1::lit(Controle c) const {
@@ -305,15 +335,11 @@ std::string TForm1::lit(Controle c) const {
 void TForm1::place_gauche(Controle c, int gauche) {
     QWidget* w = controle(c);
     w->move(gauche, w->y());
-    if (c == Controle::fleche)
-        annonce_question();
 }
 
 void TForm1::place_haut(Controle c, int haut) {
     QWidget* w = controle(c);
     w->move(w->x(), haut);
-    if (c == Controle::fleche)
-        annonce_question();
 }
 
 int TForm1::gauche(Controle c) const {
@@ -333,7 +359,7 @@ void TForm1::fixe_couleur(Controle c, Couleur couleur) {
     QWidget* w = controle(c);
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, couleur == Couleur::clRed
-                                         ? QColor(255, 0, 0)
+                                         ? QColor::fromRgb(rouge)
                                          : palette().color(QPalette::WindowText));
     w->setPalette(p);
 }
@@ -361,12 +387,6 @@ bool TForm1::boite_dialogue(std::string_view texte, Dialogue type) {
                                depuis_cp1252(texte));
     boites_.affiche(TypeBoite::information, QStringLiteral("Information"), depuis_cp1252(texte));
     return false;
-}
-
-std::string texte_erreur(std::string message) {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
 }
 
 QString titre_depuis_fichier(const QString& chemin) {

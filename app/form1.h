@@ -57,12 +57,15 @@ class TForm1 : public QWidget, public Vue {
     void vide(Controle c) override;
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
+    void question_posee(std::uint8_t num_question) override;
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, Dialogue type) override;
 
   protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;
+    void moveEvent(QMoveEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
 
   private:
     void construit_controles();
@@ -70,17 +73,14 @@ class TForm1 : public QWidget, public Vue {
     void relie_evenements();
     void montre_erreur(const std::string& message);
     void ajuste_cadre();
-    void annonce_question();
 
     Boites& boites_;
     QString titre_;
     Resol resol_;
     std::array<QWidget*, nombre_controles> controles_{};
+    // The outer size is set once, at the first show, as soon as the frame is known.
+    bool cadre_a_regler_ = true;
 };
-
-// The error box's text: a full stop is added when the message's last
-// character sorts after the full stop.
-std::string texte_erreur(std::string message);
 
 // The program file's name without its folder and from its first full stop on,
 // its first character unchanged and the rest in lower case.

@@ -7,46 +7,22 @@
 // counted. Run it with -callgrind for instructions; the goal is under one
 // million per Enter.
 //   QT_QPA_PLATFORM=offscreen bench/bench_entree -callgrind
-#include "app/form1.h"
-#include "tests/support/boites_enregistrees.h"
+#include "tests/support/fenetre_de_test.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
 #include <memory>
 
 class BenchEntree : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BoitesEnregistrees> boites;
-    std::unique_ptr<TForm1> form;
-
-    QLineEdit* boite(Controle c) const { return static_cast<QLineEdit*>(form->controle(c)); }
-
-    void tape(Controle c, const QString& texte) {
-        QLineEdit* e = boite(c);
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, texte);
-    }
-    void repond(Controle c, const QString& texte) {
-        tape(c, texte);
-        QTest::keyClick(boite(c), Qt::Key_Return);
-    }
+    std::unique_ptr<FenetreDeTest> f;
 
   private slots:
     void init() {
-        boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, QStringLiteral("quadrilo"));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        f = std::make_unique<FenetreDeTest>();
+        QVERIFY(f->montre());
     }
 
-    void cleanup() {
-        form.reset();
-        boites.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void entree_data() {
         QTest::addColumn<QStringList>("avant");
@@ -67,30 +43,24 @@ class BenchEntree : public QObject {
         QFETCH(QString, reponse);
         QFETCH(int, question);
 
-        repond(Controle::info1, "ABC");
-        repond(Controle::info2, "A");
-        repond(Controle::info3, "BC");
-        auto* liste = static_cast<QComboBox*>(form->controle(Controle::info4));
-        liste->setFocus();
-        QTest::keyClicks(liste, "cm");
-        QTest::mouseClick(form->controle(Controle::Button1), Qt::LeftButton);
-        for (const QString& a : avant)
-            repond(Controle::case_reponse, a);
-        QCOMPARE(int(form->resol().num_question), question);
+        f->commence("ABC", "A", "BC", "cm");
+        for (const QString& r : avant)
+            f->repond("case_reponse", r);
+        QCOMPARE(int(f->form.resol().num_question), question);
 
-        const Controle c = question == 12 ? Controle::resultat : Controle::case_reponse;
-        tape(c, reponse);
-        boites->vues.clear();
+        const QString boite = question == 12 ? "resultat" : "case_reponse";
+        f->tape(boite, reponse);
+        f->boites.vues.clear();
         QBENCHMARK_ONCE {
-            QTest::keyClick(boite(c), Qt::Key_Return);
+            QTest::keyClick(f->edition(boite), Qt::Key_Return);
         }
         // Accepted: the next question, or the success screen.
         if (question == 12) {
-            QVERIFY(form->controle(Controle::Button2)->isVisible());
-            QVERIFY(!boites->vues.isEmpty());
+            QVERIFY(f->w(Controle::Button2)->isVisible());
+            QVERIFY(!f->boites.vues.isEmpty());
         } else {
-            QVERIFY(form->resol().num_question > question);
-            QVERIFY(boites->vues.isEmpty());
+            QVERIFY(f->form.resol().num_question > question);
+            QVERIFY(f->boites.vues.isEmpty());
         }
     }
 };

@@ -2,6 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "exercise/resol.h"
+#include "numtext/numtext.h"
+
+void Resol::initialise() {
+    separateur_decimal = ',';
+    using enum Controle;
+    const std::array<Controle, 9> labels = {sommet0, sommet1, sommet2, cote1, cote2,
+                                            cote0,   aire1,   aire2,   aire0};
+    for (int i = 1; i <= 9; ++i)
+        etiquettes[i] = labels[static_cast<std::size_t>(i - 1)];
+}
 
 void Resol::efface_recherche() {
     for (int i = 1; i <= 3; ++i) {

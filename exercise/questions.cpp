@@ -2,20 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "exercise/lettres.h"
+#include "exercise/places.h"
 #include "exercise/resol.h"
 #include "numtext/numtext.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-
-// The arrow's Top and Left for questions 1 to 11, at index question - 1.
-// Questions 10 and 11 ask about the squares of questions 7 and 8.
-constexpr std::array<std::uint16_t, 11> haut_fleche{134, 232, 184, 200, 160, 212,
-                                                    172, 108, 292, 172, 108};
-constexpr std::array<std::uint16_t, 11> gauche_fleche{468, 432, 598, 444, 532, 516,
-                                                      404, 556, 540, 404, 556};
 
 const std::string question_sommet = "Comment s'appelle ce sommet ?";
 const std::string carre_unite = " \xB2";
@@ -159,16 +152,18 @@ void Resol::question_suivante() {
     vue_.place_haut(Controle::fleche, haut_fleche[q - 1]);
     vue_.place_gauche(Controle::fleche, gauche_fleche[q - 1]);
     vue_.vide(Controle::case_reponse);
-    vue_.place_haut(Controle::case_reponse, vue_.haut(Controle::fleche) - 28);
+    vue_.place_haut(Controle::case_reponse, vue_.haut(Controle::fleche) - case_reponse_au_dessus);
     vue_.place_gauche(Controle::case_reponse, vue_.gauche(Controle::fleche));
-    vue_.place_gauche(Controle::unite, vue_.gauche(Controle::case_reponse) + 103);
+    vue_.place_gauche(Controle::unite, vue_.gauche(Controle::case_reponse) + unite_a_droite);
     vue_.place_haut(Controle::unite, vue_.haut(Controle::case_reponse));
+    vue_.question_posee(q);
 }
 
 void Resol::etape_finale() {
     vue_.cache(Controle::question);
     vue_.cache(Controle::case_reponse);
     vue_.cache(Controle::fleche);
+    vue_.question_posee(0);
 
     // The area whose root is the answer, in red. With a leg sought it is the
     // difference computed after question 9, which the pupil typed at 10 or 11

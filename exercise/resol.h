@@ -39,8 +39,8 @@ class Resol {
     // Exercise state.
     std::uint8_t num_question = 0;
     std::uint8_t cote_cherchee = 0;
-    std::array<cote, 3> cotes{};         // [0] hypotenuse, [1] side 1, [2] side 2
-    std::array<Etendu, 3> carres{};      // areas of the squares on cotes[i]
+    std::array<cote, 3> cotes{};    // [0] hypotenuse, [1] side 1, [2] side 2
+    std::array<Etendu, 3> carres{}; // areas of the squares on cotes[i]
     bool hypotenuse_trop_courte = false;
     bool reponse_fausse = false;
     bool reprise = false;

@@ -71,6 +71,9 @@ class Vue {
     virtual void vide(Controle c) = 0;
     virtual void donne_focus(Controle c) = 0;
     virtual void active(Controle c, bool actif) = 0;
+    // The arrow, the answer box and the question text are all in place for
+    // question num_question; 0 when no question is shown.
+    virtual void question_posee(std::uint8_t num_question) = 0;
 
     // A text and OK, under the application title.
     virtual void boite_message(std::string_view texte) = 0;

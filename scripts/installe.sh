@@ -10,8 +10,9 @@ paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
 if [ "${1:-}" = test ]; then
     # validators of the installed files, the .deb tools, Debian's package,
     # licence and manual page checkers, a virtual display
-    # driven by xdotool, and the locales the suite runs under
-    paquets="$paquets desktop-file-utils appstream dpkg-dev file xdotool reuse lintian man-db locales"
+    # driven by xdotool, a window manager that frames the window as a desktop
+    # does, and the locales the suite runs under
+    paquets="$paquets desktop-file-utils appstream dpkg-dev file xdotool reuse lintian man-db openbox locales"
 fi
 if [ "${1:-}" = bench ]; then
     # Google Benchmark, callgrind, and the X client that watches for the first window

@@ -10,7 +10,7 @@ construction="$racine/build-asan"
 "$racine/scripts/installe.sh" test
 
 drapeaux="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUADRILO_WERROR=ON \
     -DCMAKE_CXX_FLAGS="$drapeaux" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build "$construction" -j"$(nproc)"

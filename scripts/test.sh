@@ -18,7 +18,7 @@ for l in fr_FR de_DE; do
 done
 [ -n "${regenerer:-}" ] && $sudo locale-gen
 
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release
+cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON
 cmake --build "$racine/build" -j"$(nproc)"
 for l in C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
     echo "== tests under LANG=$l"
@@ -26,7 +26,7 @@ for l in C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
 done
 
 # The number text must come out the same whatever the optimiser does.
-cmake -S "$racine" -B "$racine/build-debug" -DCMAKE_BUILD_TYPE=Debug
+cmake -S "$racine" -B "$racine/build-debug" -DCMAKE_BUILD_TYPE=Debug -DQUADRILO_WERROR=ON
 numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_proprietes tst_entier128 tst_empreinte tst_x87"
 # shellcheck disable=SC2086
 cmake --build "$racine/build-debug" -j"$(nproc)" --target $numtext_tests

@@ -5,7 +5,7 @@
 // for every shown control, and news of each new question.
 #include "app/accessibilite.h"
 #include "app/form1.h"
-#include "tests/support/boites_enregistrees.h"
+#include "tests/support/fenetre_de_test.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -17,10 +17,33 @@
 
 namespace {
 
-QList<QPair<QObject*, QAccessible::Event>> evenements;
+// Every accessibility event of the window, with the name its object bears at
+// the moment the event goes out.
+struct Evenement {
+    QObject* objet;
+    QAccessible::Event type;
+    QString nom;
+};
+QList<Evenement> evenements;
 
 void enregistre(QAccessibleEvent* e) {
-    evenements.append({e->object(), e->type()});
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(e->object());
+    evenements.append({e->object(), e->type(), i ? i->text(QAccessible::Name) : QString()});
+}
+
+bool contient(QObject* objet, QAccessible::Event type) {
+    for (const Evenement& e : evenements)
+        if (e.objet == objet && e.type == type)
+            return true;
+    return false;
+}
+
+QStringList noms_annonces(QObject* objet) {
+    QStringList noms;
+    for (const Evenement& e : evenements)
+        if (e.objet == objet && e.type == QAccessible::NameChanged)
+            noms << e.nom;
+    return noms;
 }
 
 } // namespace
@@ -28,28 +51,17 @@ void enregistre(QAccessibleEvent* e) {
 class TestAccessibilite : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BoitesEnregistrees> boites;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FenetreDeTest> f;
+    TForm1* form = nullptr;
 
-    QWidget* w(const char* nom) const {
-        return form->findChild<QWidget*>(QString::fromLatin1(nom));
-    }
-
+    QWidget* w(const char* nom) const { return f->w(QString::fromLatin1(nom)); }
     void repond(const char* nom, const QString& texte) {
-        auto* e = qobject_cast<QLineEdit*>(w(nom));
-        e->setFocus();
-        e->clear();
-        QTest::keyClicks(e, texte);
-        QTest::keyClick(e, Qt::Key_Return);
+        f->repond(QString::fromLatin1(nom), texte);
     }
 
     // An exercise with the hypotenuse sought, up to its first area question.
     void joue_jusqu_a_l_aire() {
-        repond("info1", "ABC");
-        repond("info2", "A");
-        repond("info3", "BC");
-        QTest::keyClicks(w("info4"), "cm");
-        QTest::mouseClick(w("Button1"), Qt::LeftButton);
+        f->commence("ABC", "A", "BC", "cm");
         for (const char* r : {"A", "B", "C", "3", "4"})
             repond("case_reponse", QString::fromLatin1(r));
     }
@@ -57,7 +69,7 @@ class TestAccessibilite : public QObject {
     // Every shown control in the tree: its role and name.
     QMap<QString, QPair<QAccessible::Role, QString>> arbre() const {
         QMap<QString, QPair<QAccessible::Role, QString>> vus;
-        QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(form.get());
+        QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(form);
         for (int i = 0; i < racine->childCount(); ++i) {
             QAccessibleInterface* enfant = racine->child(i);
             if (enfant->state().invisible || enfant->object()->objectName().isEmpty())
@@ -71,16 +83,15 @@ class TestAccessibilite : public QObject {
     void initTestCase() { signale_accessibilite = enregistre; }
 
     void init() {
-        boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, QStringLiteral("quadrilo"));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        f = std::make_unique<FenetreDeTest>();
+        form = &f->form;
+        QVERIFY(f->montre());
         evenements.clear();
     }
 
     void cleanup() {
-        form.reset();
-        boites.reset();
+        form = nullptr;
+        f.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -136,20 +147,63 @@ class TestAccessibilite : public QObject {
     // The advance to a new question tells assistive technology, on the panel
     // and on the answer box.
     void nouvelle_question() {
-        repond("info1", "ABC");
-        repond("info2", "A");
-        repond("info3", "BC");
-        QTest::keyClicks(w("info4"), "cm");
-        QTest::mouseClick(w("Button1"), Qt::LeftButton);
+        f->commence("ABC", "A", "BC", "cm");
         repond("case_reponse", "A");
         repond("case_reponse", "B");
         evenements.clear();
         repond("case_reponse", "C");
-        const QPair<QObject*, QAccessible::Event> panneau{w("question"), QAccessible::NameChanged};
-        QVERIFY(evenements.contains(panneau));
-        // The answer box's new name is announced by Qt itself.
+        QVERIFY(contient(w("question"), QAccessible::NameChanged));
         QCOMPARE(w("case_reponse")->accessibleName(),
                  QStringLiteral("Combien mesure ce côté ? (le côté de gauche)"));
+    }
+
+    void noms_au_moment_de_l_annonce_data() {
+        QTest::addColumn<QString>("cherche");
+        QTest::addColumn<QStringList>("reponses");
+        QTest::addColumn<QStringList>("cibles");
+        const QString angle_droit = QStringLiteral("le sommet de l'angle droit");
+        const QString sommet_gauche = QStringLiteral("le sommet de gauche");
+        const QString sommet_droit = QStringLiteral("le sommet de droite");
+        const QString cote_gauche = QStringLiteral("le côté de gauche");
+        const QString cote_droit = QStringLiteral("le côté de droite");
+        const QString hypotenuse = QStringLiteral("l'hypoténuse");
+        const QString carre_gauche = QStringLiteral("le carré construit sur le côté de gauche");
+        const QString carre_droit = QStringLiteral("le carré construit sur le côté de droite");
+        const QString carre_hypotenuse = QStringLiteral("le carré construit sur l'hypoténuse");
+        // The questions of each path in the order they come.
+        QTest::newRow("hypotenuse sought: 1 2 3 4 5 7 8 9")
+            << "BC" << QStringList{"A", "B", "C", "3", "4", "9", "16", "25"}
+            << QStringList{angle_droit, sommet_gauche, sommet_droit, cote_gauche,
+                           cote_droit,  carre_gauche,  carre_droit,  carre_hypotenuse};
+        QTest::newRow("side 1 sought: 1 2 3 5 6 8 9 10")
+            << "AB" << QStringList{"A", "B", "C", "4", "5", "16", "25", "9"}
+            << QStringList{angle_droit, sommet_gauche, sommet_droit,     cote_droit,
+                           hypotenuse,  carre_droit,   carre_hypotenuse, carre_gauche};
+        QTest::newRow("side 2 sought: 1 2 3 4 6 7 9 11")
+            << "AB" << QStringList{"A", "C", "B", "4", "5", "16", "25", "9"}
+            << QStringList{angle_droit, sommet_gauche, sommet_droit,     cote_gauche,
+                           hypotenuse,  carre_gauche,  carre_hypotenuse, carre_droit};
+    }
+
+    // Each name goes out once per question, and only once the question stands
+    // whole: the pair of question text and target is never a mixed one.
+    void noms_au_moment_de_l_annonce() {
+        QFETCH(QString, cherche);
+        QFETCH(QStringList, reponses);
+        QFETCH(QStringList, cibles);
+        f->commence("ABC", "A", cherche, "cm");
+        for (const QString& r : reponses)
+            repond("case_reponse", r);
+        QStringList reponse_attendue, fleche_attendue;
+        for (int i = 0; i < cibles.size(); ++i) {
+            const QString question = i < 3   ? QStringLiteral("Comment s'appelle ce sommet ?")
+                                     : i < 5 ? QStringLiteral("Combien mesure ce côté ?")
+                                             : QStringLiteral("Quelle est l'aire de ce carré ?");
+            reponse_attendue << question + " (" + cibles[i] + ")";
+            fleche_attendue << QStringLiteral("Flèche rouge sur ") + cibles[i];
+        }
+        QCOMPARE(noms_annonces(w("case_reponse")), reponse_attendue);
+        QCOMPARE(noms_annonces(w("fleche")), fleche_attendue);
     }
 
     void tabulation_parcourt_les_controles() {

@@ -7,7 +7,8 @@
 #include "app/controles.h"
 #include "app/croquis.h"
 #include "app/form1.h"
-#include "tests/support/boites_enregistrees.h"
+#include "tests/support/controles_attendus.h"
+#include "tests/support/fenetre_de_test.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,8 +20,8 @@
 class TestEchelle : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BoitesEnregistrees> boites;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FenetreDeTest> f;
+    TForm1* form = nullptr;
     qreal echelle = 1;
 
     QWidget* w(const char* nom) const {
@@ -32,21 +33,20 @@ class TestEchelle : public QObject {
         echelle = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                       ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                       : 1.0;
-        boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, QStringLiteral("quadrilo"));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        f = std::make_unique<FenetreDeTest>();
+        form = &f->form;
+        QVERIFY(f->montre());
         QCOMPARE(form->devicePixelRatio(), echelle);
     }
 
     void cleanupTestCase() {
-        form.reset();
-        boites.reset();
+        form = nullptr;
+        f.reset();
     }
 
     void places_logiques() {
-        for (const DescriptionControle& d : controles)
-            QCOMPARE(form->controle(d.id)->pos(), QPoint(d.gauche, d.haut));
+        for (const ControleAttendu& c : controles_attendus)
+            QCOMPARE(w(c.nom)->pos(), QPoint(c.gauche, c.haut));
     }
 
     // Every corner is drawn where it falls on the device pixels, and the

@@ -4,7 +4,7 @@
 // Whole exercises played on the real window as a pupil plays them: typing,
 // Enter, clicks, and the boxes answered through the seam.
 #include "app/form1.h"
-#include "tests/support/boites_enregistrees.h"
+#include "tests/support/fenetre_de_test.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,15 +42,11 @@ const QString carre = QStringLiteral(" ²");
 class TestExercice : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BoitesEnregistrees> boites;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FenetreDeTest> f;
+    TForm1* form = nullptr;
+    BoitesEnregistrees* boites = nullptr;
 
-    QWidget* w(const QString& nom) const {
-        auto* c = form->findChild<QWidget*>(nom);
-        if (c == nullptr)
-            qFatal("no control %s", qPrintable(nom));
-        return c;
-    }
+    QWidget* w(const QString& nom) const { return f->w(nom); }
     QString texte(const QString& nom) const {
         QWidget* c = w(nom);
         if (auto* l = qobject_cast<QLabel*>(c))
@@ -65,11 +61,7 @@ class TestExercice : public QObject {
     void repond(const QString& nom, const QString& reponse) {
         auto* e = qobject_cast<QLineEdit*>(w(nom));
         QVERIFY2(e->isVisible() && e->isEnabled(), qPrintable(nom));
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, reponse);
-        QTest::keyClick(e, Qt::Key_Return);
+        f->repond(nom, reponse);
     }
     void clique(const QString& nom) {
         QVERIFY2(visible(nom), qPrintable(nom));
@@ -110,18 +102,17 @@ class TestExercice : public QObject {
 
   private slots:
     void init() {
-        boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, QStringLiteral("quadrilo"));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        f = std::make_unique<FenetreDeTest>();
+        form = &f->form;
+        boites = &f->boites;
+        QVERIFY(f->montre());
         boites->vues.clear();
     }
 
     void cleanup() {
-        form.reset();
-        boites.reset();
+        form = nullptr;
+        boites = nullptr;
+        f.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -322,10 +313,29 @@ class TestExercice : public QObject {
         accepte("C");
         boites->vues.clear();
         repond("case_reponse", "1E3000");
-        QCOMPARE(boites->vues.size(), 1);
+        QCOMPARE(boites->textes(),
+                 QStringList{QStringLiteral("Ce nombre est trop grand pour être utilisé. Ecris une "
+                                            "longueur plus petite.")});
         QCOMPARE(boites->vues[0].type, TypeBoite::message);
         QCOMPARE(form->resol().num_question, 4);
         QCOMPARE(texte("cote1"), QString());
+    }
+
+    // The pupil types numbers on the keypad: its decimal key gives the comma.
+    // Legs 2,1 and 2,8 make a hypotenuse of 3,5.
+    void racine_tapee_au_pave() {
+        mise_en_place("ABC", "A", "BC", "cm");
+        for (const char* r : {"A", "B", "C", "2,1", "2,8", "4,41", "7,84", "12,25"})
+            accepte(r);
+        auto* e = qobject_cast<QLineEdit*>(w("resultat"));
+        QCOMPARE(QApplication::focusWidget(), e);
+        boites->vues.clear();
+        QTest::keyClick(e, Qt::Key_3, Qt::KeypadModifier);
+        QTest::keyClick(e, Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(e, Qt::Key_5, Qt::KeypadModifier);
+        QCOMPARE(e->text(), QStringLiteral("3,5"));
+        QTest::keyClick(e, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(boites->textes(), QStringList{succes});
     }
 
     void deuxieme_exercice() {

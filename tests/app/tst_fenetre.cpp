@@ -6,7 +6,8 @@
 #include "app/controles.h"
 #include "app/croquis.h"
 #include "app/form1.h"
-#include "tests/support/boites_enregistrees.h"
+#include "tests/support/controles_attendus.h"
+#include "tests/support/fenetre_de_test.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -46,31 +48,24 @@ QString texte_de(const QWidget* w) {
 class TestFenetre : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<BoitesEnregistrees> boites;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FenetreDeTest> f;
+    TForm1* form = nullptr;
+    BoitesEnregistrees* boites = nullptr;
 
-    QWidget* w(const char* nom) const {
-        auto* c = form->findChild<QWidget*>(QString::fromLatin1(nom));
-        if (c == nullptr)
-            qFatal("no control %s", nom);
-        return c;
-    }
-
-    void demarre() {
-        boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, titre_programme);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    QWidget* w(const char* nom) const { return f->w(QString::fromLatin1(nom)); }
 
   private slots:
-    void init() { demarre(); }
+    void init() {
+        f = std::make_unique<FenetreDeTest>();
+        form = &f->form;
+        boites = &f->boites;
+        QVERIFY(f->montre());
+    }
 
     void cleanup() {
-        form.reset();
-        boites.reset();
+        form = nullptr;
+        boites = nullptr;
+        f.reset();
         // No box or window may outlive its test.
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
@@ -94,19 +89,10 @@ class TestFenetre : public QObject {
         QTest::addColumn<QString>("texte");
         // After start-up only the sketch, the three empty side labels,
         // Button3 and the first set-up line are shown.
-        const QStringList visibles = {"Image1",  "cote1",  "cote2", "cote0",
-                                      "Button3", "etape1", "info1"};
-        for (const DescriptionControle& d : ::controles) {
-            const QString nom = QString::fromLatin1(nom_controle(d.id));
-            QString texte = QString::fromUtf8(d.texte);
-            if (d.genre == Genre::memo)
-                texte = QString::fromUtf8(lignes_memo[0]) + '\n' +
-                        QString::fromUtf8(lignes_memo[1]) + '\n' +
-                        QString::fromUtf8(lignes_memo[2]);
-            QTest::newRow(nom_controle(d.id))
-                << nom << QRect(d.gauche, d.haut, d.largeur, d.hauteur) << visibles.contains(nom)
-                << texte;
-        }
+        for (const ControleAttendu& c : controles_attendus)
+            QTest::newRow(c.nom) << QString::fromLatin1(c.nom)
+                                 << QRect(c.gauche, c.haut, c.largeur, c.hauteur)
+                                 << c.visible_au_demarrage << QString::fromUtf8(c.texte);
     }
 
     void table_des_controles() {
@@ -133,7 +119,7 @@ class TestFenetre : public QObject {
         auto suivant = [this](QWidget* c) {
             do
                 c = c->nextInFocusChain();
-            while (!(c->focusPolicy() & Qt::TabFocus) || c->parentWidget() != form.get());
+            while (!(c->focusPolicy() & Qt::TabFocus) || c->parentWidget() != form);
             return c;
         };
         for (std::size_t i = 1; i < std::size(ordre); ++i)
@@ -144,7 +130,7 @@ class TestFenetre : public QObject {
         auto* liste = qobject_cast<QComboBox*>(w("info4"));
         QVERIFY(liste->isEditable());
         QStringList attendues;
-        for (const char* u : unites)
+        for (const char* u : unites_attendues)
             attendues << QString::fromUtf8(u);
         QStringList vues;
         for (int i = 0; i < liste->count(); ++i)
@@ -198,11 +184,13 @@ class TestFenetre : public QObject {
     }
 
     // Enter runs the box's handler once (one box for a rejected text) and
-    // never changes what the box holds.
+    // never changes what the box holds. At the first length question, "ab"
+    // is no length, in the answer box or the final one.
     void entree() {
         QFETCH(QString, boite);
         QFETCH(int, touche);
         QFETCH(int, modificateurs);
+        form->resol().num_question = 4;
         auto* e = qobject_cast<QLineEdit*>(w(boite.toLatin1().constData()));
         e->show();
         e->setFocus();
@@ -210,8 +198,7 @@ class TestFenetre : public QObject {
         boites->vues.clear();
         QTest::keyClick(e, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
         QCOMPARE(e->text(), QStringLiteral("ab"));
-        if (boite.startsWith(QLatin1String("info")))
-            QCOMPARE(boites->vues.size(), 1);
+        QCOMPARE(boites->vues.size(), 1);
     }
 
     void entree_dans_unite_ne_fait_rien() {
@@ -223,6 +210,110 @@ class TestFenetre : public QObject {
         QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(e->text(), QStringLiteral("cm"));
         QVERIFY(boites->vues.isEmpty());
+    }
+
+    // The keypad's decimal key types the separator, at the cursor or over the
+    // selection, as a typed "," would; the main keyboard's "." stays ".".
+    void touche_decimale_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<int>("debut"); // of the selection, or the cursor
+        QTest::addColumn<int>("longueur");
+        QTest::addColumn<QString>("attendu");
+        const int pave = Qt::KeypadModifier;
+        for (const char* b : {"info1", "info2", "info3", "info4", "case_reponse", "resultat"}) {
+            // xkb's KP_Decimal: "." with the keypad modifier.
+            QTest::addRow("%s keypad '.', cursor", b)
+                << b << int(Qt::Key_Period) << pave << 2 << 0 << "12,34";
+            QTest::addRow("%s keypad '.', selection", b)
+                << b << int(Qt::Key_Period) << pave << 1 << 2 << "1,4";
+            // xkb's KP_Separator: "," with the keypad modifier.
+            QTest::addRow("%s keypad ',', cursor", b)
+                << b << int(Qt::Key_Comma) << pave << 2 << 0 << "12,34";
+            QTest::addRow("%s main '.', cursor", b)
+                << b << int(Qt::Key_Period) << int(Qt::NoModifier) << 2 << 0 << "12.34";
+            QTest::addRow("%s main '.', selection", b)
+                << b << int(Qt::Key_Period) << int(Qt::NoModifier) << 1 << 2 << "1.4";
+        }
+    }
+
+    void touche_decimale() {
+        QFETCH(QString, boite);
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        QFETCH(int, debut);
+        QFETCH(int, longueur);
+        QFETCH(QString, attendu);
+        QWidget* c = w(boite.toLatin1().constData());
+        c->show();
+        auto* liste = qobject_cast<QComboBox*>(c);
+        QLineEdit* e = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(c);
+        e->setFocus();
+        QTest::keyClicks(e, "1234");
+        if (longueur > 0)
+            e->setSelection(debut, longueur);
+        else
+            e->setCursorPosition(debut);
+        QTest::keyClick(e, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
+        QCOMPARE(e->text(), attendu);
+        QCOMPARE(e->cursorPosition(), debut + 1);
+    }
+
+    // The design sets no length limit on edit boxes.
+    void texte_sans_limite_data() {
+        QTest::addColumn<QString>("boite");
+        for (const char* b :
+             {"info1", "info2", "info3", "info4", "case_reponse", "unite", "resultat"})
+            QTest::newRow(b) << b;
+    }
+
+    void texte_sans_limite() {
+        QFETCH(QString, boite);
+        QWidget* c = w(boite.toLatin1().constData());
+        auto* liste = qobject_cast<QComboBox*>(c);
+        QLineEdit* e = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(c);
+        const QString long_texte(40000, QLatin1Char('7'));
+        e->insert(long_texte);
+        QCOMPARE(e->text().size(), long_texte.size());
+    }
+
+    // No unit is current in the emptied unit box: Down gives the first one.
+    void unite_videe_puis_fleche_bas_data() {
+        QTest::addColumn<bool>("choix_avant");
+        QTest::newRow("at start-up") << false;
+        QTest::newRow("emptied by the program after a pick") << true;
+    }
+
+    void unite_videe_puis_fleche_bas() {
+        QFETCH(bool, choix_avant);
+        auto* liste = qobject_cast<QComboBox*>(w("info4"));
+        form->montre(Controle::info4);
+        liste->setFocus();
+        if (choix_avant) {
+            QTest::keyClick(liste, Qt::Key_Down);
+            QTest::keyClick(liste, Qt::Key_Down);
+            QCOMPARE(liste->currentText(), QStringLiteral("cm"));
+            form->ecrit(Controle::info4, "");
+        }
+        QCOMPARE(liste->currentText(), QString());
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(liste->currentText(), QStringLiteral("mm"));
+    }
+
+    // Tab and Shift+Tab leave the memo along the tab order and type nothing.
+    void tabulation_hors_du_memo() {
+        for (Controle c : {Controle::unite, Controle::Memo1, Controle::resultat})
+            form->montre(c);
+        auto* memo = qobject_cast<QPlainTextEdit*>(w("Memo1"));
+        const QString texte = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w("resultat"));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w("unite"));
+        QCOMPARE(memo->toPlainText(), texte);
     }
 
     void revoir_introduction() {
@@ -275,7 +366,8 @@ class TestFenetre : public QObject {
             avant << form->controle(d.id)->geometry();
         form->resize(400, 300);
         form->showMaximized();
-        QTest::qWait(20);
+        // The offscreen screen is larger than the window: maximised, it grows.
+        QTRY_VERIFY(form->isMaximized() && form->width() > 738 && form->height() > 549);
         QList<QRect> apres;
         for (const DescriptionControle& d : ::controles)
             apres << form->controle(d.id)->geometry();
@@ -303,12 +395,12 @@ class TestFenetre : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, montre);
         boites->vues.clear();
-        bool suite = false;
+        bool appele = false;
         form->distribue([&] {
+            appele = true;
             throw std::runtime_error(message.toStdString());
-            suite = true;
         });
-        QVERIFY(!suite);
+        QVERIFY(appele);
         QCOMPARE(boites->vues.size(), 1);
         QCOMPARE(boites->vues[0].type, TypeBoite::erreur);
         QCOMPARE(boites->vues[0].titre, titre_programme);
@@ -340,6 +432,24 @@ class TestFenetre : public QObject {
 // The real QMessageBox adapter, answered by a zero-delay timer.
 class TestBoitesQt : public QObject {
     Q_OBJECT
+
+    // Answers the box that is about to open. When none comes, whatever is
+    // open is closed, so that the test fails instead of waiting forever.
+    template <class Geste> static void repondra(Geste geste) {
+        QTimer::singleShot(0, [geste] {
+            QMessageBox* boite = nullptr;
+            static_cast<void>(QTest::qWaitFor([&] {
+                boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                return boite != nullptr;
+            }));
+            if (boite == nullptr) {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    w->close();
+                QFAIL("no message box came");
+            }
+            geste(boite);
+        });
+    }
 
   private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -375,9 +485,7 @@ class TestBoitesQt : public QObject {
         QFETCH(QStringList, boutons);
         QString titre_vu;
         QStringList boutons_vus;
-        QTimer::singleShot(0, [&] {
-            auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(boite != nullptr);
+        repondra([&](QMessageBox* boite) {
             titre_vu = boite->windowTitle();
             for (QAbstractButton* b : boite->buttons())
                 boutons_vus << b->text();
@@ -403,6 +511,27 @@ class TestBoitesQt : public QObject {
         boutons_vus.sort();
         boutons.sort();
         QCOMPARE(boutons_vus, boutons);
+    }
+
+    // A long text is wrapped to at most half the screen's width.
+    void texte_long_replie() {
+        QString texte;
+        while (texte.size() < 600)
+            texte += QStringLiteral("Une phrase assez longue pour occuper toute une ligne. ");
+        int largeur_texte = -1;
+        int largeur_ecran = 0;
+        repondra([&](QMessageBox* boite) {
+            for (const QLabel* l : boite->findChildren<QLabel*>())
+                if (l->text() == texte)
+                    largeur_texte = l->width();
+            largeur_ecran = boite->screen()->availableGeometry().width();
+            QTest::keyClick(boite, Qt::Key_Return);
+        });
+        BoitesQt boites;
+        boites.affiche(TypeBoite::message, QStringLiteral("quadrilo"), texte);
+        QVERIFY(largeur_texte > 0);
+        QVERIFY2(largeur_texte <= largeur_ecran / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(largeur_texte).arg(largeur_ecran)));
     }
 };
 

@@ -13,7 +13,7 @@
 #include "app/cp1252.h"
 #include "app/form1.h"
 #include "numtext/numtext.h"
-#include "tests/support/boites_enregistrees.h"
+#include "tests/support/fenetre_de_test.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -134,8 +134,9 @@ class TestSinge : public QObject {
     Q_OBJECT
 
     std::mt19937_64 alea;
-    std::unique_ptr<BoitesEnregistrees> boites;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<FenetreDeTest> fenetre;
+    TForm1* form = nullptr;
+    BoitesEnregistrees* boites = nullptr;
     long long numero = 0;
     std::deque<QString> journal; // the last events, printed on a failure
 
@@ -188,13 +189,11 @@ class TestSinge : public QObject {
     }
 
     void demarre() {
-        form.reset();
-        boites = std::make_unique<BoitesEnregistrees>();
-        form = std::make_unique<TForm1>(*boites, QStringLiteral("quadrilo"));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        fenetre.reset();
+        fenetre = std::make_unique<FenetreDeTest>();
+        form = &fenetre->form;
+        boites = &fenetre->boites;
+        QVERIFY(fenetre->montre());
         boites->vues.clear();
         nouveau_projet();
     }
@@ -293,7 +292,7 @@ class TestSinge : public QObject {
 
     QWidget* focalise() const {
         QWidget* f = QApplication::focusWidget();
-        return f != nullptr ? f : form.get();
+        return f != nullptr ? f : form;
     }
 
     // One random thing a pupil can do.
@@ -345,12 +344,12 @@ class TestSinge : public QObject {
             const QPoint p(entier(form->width()), entier(form->height()));
             QWidget* cible = form->childAt(p);
             if (cible == nullptr)
-                cible = form.get();
+                cible = form;
             note(QStringLiteral("click at %1,%2 on %3")
                      .arg(p.x())
                      .arg(p.y())
                      .arg(cible->objectName()));
-            QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(form.get(), p));
+            QTest::mouseClick(cible, Qt::LeftButton, {}, cible->mapFrom(form, p));
             return;
         }
         case 13:
@@ -482,8 +481,9 @@ class TestSinge : public QObject {
         case 6: {
             const Etendu connu = r.cotes[r.cote_cherchee == 1 ? 2 : 1].longueur;
             // Its size, near enough to pick a longer whole number.
-            const double taille =
-                depuis_cp1252(nombre_en_texte(valeur_absolue(connu))).replace(u',', u'.').toDouble();
+            const double taille = depuis_cp1252(nombre_en_texte(valeur_absolue(connu)))
+                                      .replace(u',', u'.')
+                                      .toDouble();
             if (pile(0.2) || !(taille < 1e6)) {
                 // Too short: the pupil takes the offer to enter the lengths again.
                 reponse = depuis_cp1252(nombre_en_texte(connu));
@@ -493,8 +493,7 @@ class TestSinge : public QObject {
                 // sought area is negative and the exercise cannot end.
                 reponse = QStringLiteral("0");
             } else {
-                reponse =
-                    QString::number(static_cast<long long>(taille) + 1 + entier(10));
+                reponse = QString::number(static_cast<long long>(taille) + 1 + entier(10));
             }
             break;
         }
@@ -669,9 +668,9 @@ class TestSinge : public QObject {
         QCoreApplication::processEvents();
         // The offscreen platform gives the activation back to no window when a
         // popup closes; a window manager would give it back to ours.
-        if (QApplication::activeWindow() != form.get()) {
+        if (QApplication::activeWindow() != form) {
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QVERIFY(QTest::qWaitForWindowActive(form));
         }
         verifie_boites();
         verifie_etat();
@@ -705,8 +704,9 @@ class TestSinge : public QObject {
 
   private slots:
     void cleanup() {
-        form.reset();
-        boites.reset();
+        form = nullptr;
+        boites = nullptr;
+        fenetre.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 

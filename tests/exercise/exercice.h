@@ -30,13 +30,7 @@ class Exercice {
 
     // What FormCreate does for the logic, less the introduction box.
     Exercice() {
-        separateur_decimal = ',';
-        const Controle labels[] = {Controle::sommet0, Controle::sommet1, Controle::sommet2,
-                                   Controle::cote1,   Controle::cote2,   Controle::cote0,
-                                   Controle::aire1,   Controle::aire2,   Controle::aire0};
-        for (int i = 1; i <= 9; ++i) {
-            resol.etiquettes[i] = labels[i - 1];
-        }
+        resol.initialise();
         resol.Button2Click();
         vue.focus = Controle::info1;
     }
@@ -105,26 +99,14 @@ class Exercice {
 
     void repond(const QString& reponse) { saisit(boite_reponse(), reponse); }
 
-    // Answers in turn, each of which must be accepted. "?" answers what
-    // "Je n'y arrive pas..." reveals.
+    // Answers in turn, each of which must be accepted.
     void repond_tout(const QStringList& reponses) {
         for (const QString& r : reponses) {
             const auto avant = resol.num_question;
-            repond(r == "?" ? revele() : r);
+            repond(r);
             QVERIFY2(vue.boites.empty(), qPrintable("refused: " + r));
             QVERIFY2(resol.num_question != avant || avant == 12, qPrintable("stuck at: " + r));
         }
-    }
-
-    // The number that the reveal shows, without its box.
-    QString revele() {
-        resol.Button4Click();
-        if (vue.boites.empty()) {
-            return {};
-        }
-        const QString texte = q(vue.boites.back().texte);
-        vue.boites.pop_back();
-        return texte.section(' ', -1);
     }
 
     QStringList textes_des_boites() const {

@@ -212,7 +212,8 @@ void TestIndices::reprise_des_longueurs() {
     QCOMPARE(q(e.vue.lit(Controle::unite)), "cm ²");
     QCOMPARE(q(e.vue.lit(Controle::question)), "Quelle est l'aire de ce carré ?");
     QVERIFY(numtext::memes_bits(e.resol.carres[0], texte_en_nombre("100")));
-    QVERIFY(numtext::memes_bits(e.resol.carres[question_du_cote == 4 ? 1 : 2], texte_en_nombre("36")));
+    QVERIFY(
+        numtext::memes_bits(e.resol.carres[question_du_cote == 4 ? 1 : 2], texte_en_nombre("36")));
 }
 
 // No to the warning: the question and the refused length stay; the next
@@ -260,7 +261,8 @@ void TestIndices::revelation_data() {
     QTest::newRow("12 exacte") << hypotenuse << puis(cotes_3_4, {"9", "16", "25"})
                                << "La réponse attendue est 5";
     QTest::newRow("12 exacte, 0,3")
-        << cote1 << puis(sommets, {"0,4", "0,5", "?", "?", "?"}) << "La réponse attendue est 0,3";
+        << cote1 << puis(sommets, {"0,4", "0,5", "0,16", "0,25", "0,09"})
+        << "La réponse attendue est 0,3";
     QTest::newRow("12 approchée")
         << hypotenuse << puis(sommets, {"1", "1", "1", "1", "2"})
         << "La réponse attendue est une valeur approchée de 1,4142135623731";

@@ -11,6 +11,7 @@ class TestMiseEnPlace : public QObject {
     Q_OBJECT
 
   private slots:
+    void initialise();
     void demarrage();
     void ligne_refusee_data();
     void ligne_refusee();
@@ -23,6 +24,22 @@ class TestMiseEnPlace : public QObject {
     void unite_videe_pendant_les_questions();
     void noms_des_controles();
 };
+
+// The separator is the comma whatever it was, and label q is the one that
+// receives the answer to question q.
+void TestMiseEnPlace::initialise() {
+    VueFactice vue;
+    Resol resol{vue};
+    separateur_decimal = '.';
+    resol.initialise();
+    QCOMPARE(separateur_decimal, ',');
+    const Controle attendues[] = {Controle::sommet0, Controle::sommet1, Controle::sommet2,
+                                  Controle::cote1,   Controle::cote2,   Controle::cote0,
+                                  Controle::aire1,   Controle::aire2,   Controle::aire0};
+    for (int i = 1; i <= 9; ++i) {
+        QCOMPARE(resol.etiquettes[i], attendues[i - 1]);
+    }
+}
 
 // The reset at start-up leaves the first line and the empty side labels.
 void TestMiseEnPlace::demarrage() {

@@ -57,6 +57,7 @@ void verifie_question(const Exercice& e, int question) {
     QCOMPARE(v[Controle::case_reponse].gauche, fleche.at(question).second);
     QCOMPARE(v[Controle::case_reponse].largeur, question <= 3 ? 29 : 93);
     QCOMPARE(v.focus, Controle::case_reponse);
+    QCOMPARE(v.derniere_question_posee, question);
     QVERIFY(v[Controle::question].visible);
     QCOMPARE(q(v.lit(Controle::question)), question <= 3   ? "Comment s'appelle ce sommet ?"
                                            : question <= 6 ? "Combien mesure ce côté ?"
@@ -230,6 +231,7 @@ void TestQuestions::parcours() {
              QStringList{"C'est bien. Tu peux passer à la rédaction ou chercher un nouvel "
                          "exercice. Dans ce cas, clique sur le bouton \"Nouvelle recherche\"."});
     QCOMPARE(e.resol.num_question, 12);
+    QCOMPARE(v.derniere_question_posee, 0);
     for (int i = 1; i <= 9; ++i) {
         const Controle c = e.resol.etiquettes[i];
         QCOMPARE(q(v.lit(c)), etiquettes[i - 1]);

@@ -24,7 +24,7 @@ class TestVerifications : public QObject {
 namespace {
 
 // Exercises brought to a question, from the set-up "TRIANGLE ANGLE COTE" and
-// the answers accepted so far; "?" answers what the reveal shows.
+// the answers accepted so far.
 const QString hypotenuse = "ABC A BC";
 const QString cote1 = "ABC A AB";
 const QString cote2 = "ABC A AC";
@@ -113,18 +113,19 @@ void TestVerifications::acceptee_data() {
 
     // Exact roots that are not exact in binary: the text the reveal shows
     // passes, as it does written otherwise.
-    const QStringList h05_c04 = puis(sommets, {"0,4", "0,5", "?", "?", "?"});
+    const QStringList h05_c04 = puis(sommets, {"0,4", "0,5", "0,16", "0,25", "0,09"});
     QTest::newRow("12 hypoténuse 0,5 et côté 0,4") << cote1 << h05_c04 << 12 << "0,3" << false;
     QTest::newRow("12 0,3 avec un zéro de plus") << cote1 << h05_c04 << 12 << "0,30" << false;
     QTest::newRow("12 0,3 après un blanc") << cote1 << h05_c04 << 12 << " 0,3" << false;
     QTest::newRow("12 hypoténuse 1,3 et côté 0,5")
-        << cote1 << puis(sommets, {"0,5", "1,3", "?", "?", "?"}) << 12 << "1,2" << false;
+        << cote1 << puis(sommets, {"0,5", "1,3", "0,25", "1,69", "1,44"}) << 12 << "1,2" << false;
     QTest::newRow("12 hypoténuse 2,6 et côté 1")
-        << cote2 << puis(sommets, {"1", "2,6", "?", "?", "?"}) << 12 << "2,4" << false;
+        << cote2 << puis(sommets, {"1", "2,6", "1", "6,76", "5,76"}) << 12 << "2,4" << false;
     QTest::newRow("12 côtés 0,5 et 1,2")
-        << hypotenuse << puis(sommets, {"0,5", "1,2", "?", "?", "?"}) << 12 << "1,3" << false;
+        << hypotenuse << puis(sommets, {"0,5", "1,2", "0,25", "1,44", "1,69"}) << 12 << "1,3"
+        << false;
     QTest::newRow("12 hypoténuse 2,6 et côté 2,4, aire écrite 1")
-        << cote1 << puis(sommets, {"2,4", "2,6", "?", "?", "?"}) << 12 << "1" << false;
+        << cote1 << puis(sommets, {"2,4", "2,6", "5,76", "6,76", "1"}) << 12 << "1" << false;
 }
 
 void TestVerifications::acceptee() {
@@ -227,7 +228,8 @@ void TestVerifications::refusee_data() {
         << hypotenuse << puis(sommets, {"1,5", "2", "2,25", "4", "6,25"}) << 12 << "2,45" << fausse
         << false;
     QTest::newRow("12 0,3 donné à moins d'un dixième")
-        << cote1 << puis(sommets, {"0,4", "0,5", "?", "?", "?"}) << 12 << "0,31" << fausse << false;
+        << cote1 << puis(sommets, {"0,4", "0,5", "0,16", "0,25", "0,09"}) << 12 << "0,31" << fausse
+        << false;
     // Approximate: a miss still says that the root is approximate.
     const QStringList aire_2 = puis(sommets, {"1", "1", "1", "1", "2"});
     QTest::newRow("12 approchée trop loin")

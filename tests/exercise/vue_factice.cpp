@@ -95,3 +95,7 @@ bool VueFactice::boite_dialogue(std::string_view texte, Dialogue type) {
     reponses_oui_non.pop_front();
     return oui;
 }
+
+void VueFactice::question_posee(std::uint8_t num_question) {
+    derniere_question_posee = num_question;
+}

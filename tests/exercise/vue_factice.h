@@ -51,6 +51,8 @@ class VueFactice final : public Vue {
     // The pupil's answers to the coming Yes/No boxes; a box with no scripted
     // answer throws std::logic_error, which fails the test.
     std::deque<bool> reponses_oui_non;
+    // The question the logic last said is in place.
+    std::uint8_t derniere_question_posee = 0;
 
     void montre(Controle c) override;
     void cache(Controle c) override;
@@ -65,6 +67,7 @@ class VueFactice final : public Vue {
     void vide(Controle c) override;
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
+    void question_posee(std::uint8_t num_question) override;
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, Dialogue type) override;
 
