@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
         const auto a = rapport.temps.find(glibc);
         const auto b = rapport.temps.find(nous);
         if (a != rapport.temps.end() && b != rapport.temps.end() && b->second > 0) {
-            std::printf("%-32s %5.1fx faster than %s\n", nous.c_str(), a->second / b->second,
+            std::printf("%-32s %6.2fx faster than %s\n", nous.c_str(), a->second / b->second,
                         glibc.c_str());
         }
     };
