@@ -266,6 +266,31 @@ class TestPage(unittest.TestCase):
         self.assertEqual(p.texte("info1"), "")
         self.assertEqual(p.js("return document.title"), "QUADRILO")
 
+    # The page opens the introduction box by itself while the module
+    # compiles; closed before the module is ready, it is not shown again.
+    def test_introduction_fermee_avant_le_module(self):
+        p = self.p
+        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const instancie = WebAssembly.instantiate;
+            window.libere_module = null;
+            WebAssembly.instantiate = (...a) =>
+                new Promise((r) => { window.libere_module = () => r(instancie(...a)); });"""})
+        try:
+            p.ouvre()
+            p.attend(lambda: p.js("return window.libere_module !== null"), "the module")
+            self.assertEqual(p.boite(), ("quadrilo", INTRODUCTION, "OK"))
+            p.d.switch_to.active_element.send_keys(Keys.RETURN)
+            self.assertFalse(p.boite_ouverte())
+            self.assertTrue(p.js("return document.getElementById('Form1').hidden"))
+            p.js("window.libere_module()")
+            p.attend(lambda: p.js("return 'pret' in document.documentElement.dataset"),
+                     "the window")
+            self.assertFalse(p.boite_ouverte())
+            self.assertEqual(p.focus(), "info1")
+        finally:
+            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": retenue["identifier"]})
+
     def test_controles_a_leur_place(self):
         p = self.p
         p.demarre()
