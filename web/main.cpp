@@ -5,6 +5,7 @@
 // as the desktop window's handlers, each behind the same error box.
 #include "app/controles.h"
 #include "exercise/resol.h"
+#include "numtext/numtext.h"
 #include "web/vue_web.h"
 
 #include <emscripten/emscripten.h>
@@ -16,6 +17,8 @@ namespace {
 // The page's events, as its script numbers them.
 enum class Evenement : int { entree = 0, clic = 1, changement = 2 };
 
+EM_JS(void, js_separateur, (int caractere),
+      { Module.fenetre.separateur(String.fromCharCode(caractere)); });
 EM_JS(void, js_relie, (int id, const char* evenement),
       { Module.fenetre.relie(id, UTF8ToString(evenement)); });
 
@@ -57,6 +60,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quadrilo_demarre() {
     fenetre = std::make_unique<Fenetre>();
     relie_evenements();
     fenetre->resol.initialise();
+    js_separateur(static_cast<unsigned char>(separateur_decimal));
     distribue([] { Button3Click(); });
     distribue([] { fenetre->resol.Button2Click(); });
     fenetre->vue.donne_focus(Controle::info1);

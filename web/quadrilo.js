@@ -68,14 +68,16 @@ function numero_de(element) {
   return controles.indexOf(element);
 }
 
-// The keypad's decimal key types the program's separator, whatever the layout.
+// The keypad's decimal key types the program's decimal separator, whatever
+// the layout sends for it.
+let separateur = ",";
 function virgule_du_pave(e) {
   if (e.code !== "NumpadDecimal") return;
   e.preventDefault();
   const champ = e.currentTarget;
   if (champ.readOnly || champ.disabled) return;
-  champ.setRangeText(",", champ.selectionStart, champ.selectionEnd, "end");
-  champ.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: ",", bubbles: true }));
+  champ.setRangeText(separateur, champ.selectionStart, champ.selectionEnd, "end");
+  champ.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: separateur, bubbles: true }));
 }
 
 const fenetre = {
@@ -189,6 +191,10 @@ const fenetre = {
     g.append(element_svg("polygon", { points: coins.join(" "), fill: "var(--rouge)" }));
     fleche.append(g);
     fenetre.largeur(numero_de(fleche), parseInt(fleche.style.width, 10));
+  },
+
+  separateur(caractere) {
+    separateur = caractere;
   },
 
   police_grande(id) {
