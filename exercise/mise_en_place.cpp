@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exercise/cp1252.h"
 #include "exercise/lettres.h"
 #include "exercise/resol.h"
 
@@ -38,8 +39,8 @@ void Resol::info1KeyDown(int Key) {
     const std::string triangle = vue_.lit(Controle::info1);
     // The length comes first, so "ab" is told to have three letters.
     if (triangle.size() != 3) {
-        vue_.boite_message(
-            "Le nom du triangle doit \xEAtre compos\xE9 de trois lettres majuscules.");
+        vue_.boite_message(u8"Le nom du triangle doit être composé de trois lettres "
+                           "majuscules."_cp1252);
         return;
     }
     if (!majuscules(triangle)) {
@@ -67,7 +68,8 @@ void Resol::info2KeyDown(int Key) {
     }
     // The triangle's line may have been edited since it passed.
     if (!est_sommet(lettre(angle, 1), vue_.lit(Controle::info1))) {
-        vue_.boite_message("Le sommet de l'angle droit doit \xEAtre un des sommets du triangle.");
+        vue_.boite_message(u8"Le sommet de l'angle droit doit être un des sommets du "
+                           "triangle."_cp1252);
         return;
     }
     vue_.montre(Controle::etape3);
@@ -91,13 +93,12 @@ void Resol::info3KeyDown(int Key) {
     }
     const std::string triangle = vue_.lit(Controle::info1);
     if (!est_sommet(lettre(cherche, 1), triangle) || !est_sommet(lettre(cherche, 2), triangle)) {
-        vue_.boite_message("Le c\xF4t\xE9 cherch\xE9 doit avoir pour extr\xE9mit\xE9s deux sommets "
-                           "du triangle.");
+        vue_.boite_message(u8"Le côté cherché doit avoir pour extrémités deux sommets du "
+                           "triangle."_cp1252);
         return;
     }
     if (lettre(cherche, 1) == lettre(cherche, 2)) {
-        vue_.boite_message("Tu as \xE9"
-                           "crit deux fois le m\xEAme sommet.");
+        vue_.boite_message(u8"Tu as écrit deux fois le même sommet."_cp1252);
         return;
     }
     // The focus stays here; the unit is chosen with the mouse or typed.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exercise/cp1252.h"
 #include "exercise/lettres.h"
 #include "exercise/places.h"
 #include "exercise/resol.h"
@@ -11,14 +12,15 @@
 namespace {
 
 const std::string question_sommet = "Comment s'appelle ce sommet ?";
-const std::string carre_unite = " \xB2";
+constexpr std::string_view carre_unite = u8" ²"_cp1252;
 
 } // namespace
 
 void Resol::Button1Click() {
     prepare_recherche();
-    vue_.boite_message("R\xE9ponds \xE0 chaque question en regardant bien le croquis. Ecris ta "
-                       "r\xE9ponse dans la fen\xEAtre et tape sur la touche ENTREE pour valider.");
+    vue_.boite_message(u8"Réponds à chaque question en regardant bien le croquis. "
+                       "Ecris ta réponse dans la fenêtre et tape sur la touche "
+                       "ENTREE pour valider."_cp1252);
     vue_.cache(Controle::Button1);
     vue_.montre(Controle::Button5);
     // The unit stays the same for the whole exercise; the reset enables it.
@@ -108,7 +110,7 @@ void Resol::question_suivante() {
     }
 
     if (q == 4) {
-        vue_.ecrit(Controle::question, "Combien mesure ce c\xF4t\xE9 ?");
+        vue_.ecrit(Controle::question, u8"Combien mesure ce côté ?"_cp1252);
         vue_.fixe_largeur(Controle::case_reponse, 93);
         vue_.montre(Controle::unite);
     }
@@ -126,8 +128,8 @@ void Resol::question_suivante() {
     }
 
     if (q == 7) {
-        vue_.ecrit(Controle::question, "Quelle est l'aire de ce carr\xE9 ?");
-        vue_.ecrit(Controle::unite, vue_.lit(Controle::unite) + carre_unite);
+        vue_.ecrit(Controle::question, u8"Quelle est l'aire de ce carré ?"_cp1252);
+        vue_.ecrit(Controle::unite, vue_.lit(Controle::unite).append(carre_unite));
         vue_.montre(Controle::Button4);
     }
 
@@ -187,15 +189,13 @@ void Resol::etape_finale() {
 }
 
 void Resol::reussite() {
-    vue_.boite_message("C'est bien. Tu peux passer \xE0 la r\xE9"
-                       "daction ou chercher un nouvel exercice. Dans ce cas, clique sur le "
-                       "bouton \"Nouvelle recherche\".");
+    vue_.boite_message(u8"C'est bien. Tu peux passer à la rédaction ou chercher un "
+                       "nouvel exercice. Dans ce cas, clique sur le bouton "
+                       "\"Nouvelle recherche\"."_cp1252);
     if (valeur_approchee) {
-        vue_.boite_dialogue("La valeur approch\xE9"
-                            "e que tu as donn\xE9"
-                            "e n'est peut-\xEAtre pas celle attendue dans ton exercice. Lis bien "
-                            "la consigne pour savoir quelle pr\xE9"
-                            "cision tu dois donner \xE0 ton approximation.",
+        vue_.boite_dialogue(u8"La valeur approchée que tu as donnée n'est peut-être pas "
+                            "celle attendue dans ton exercice. Lis bien la consigne pour "
+                            "savoir quelle précision tu dois donner à ton approximation."_cp1252,
                             Dialogue::information);
         valeur_approchee = false;
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "exercise/cp1252.h"
 #include "exercise/resol.h"
 #include "numtext/numtext.h"
 
@@ -8,15 +9,15 @@
 
 namespace {
 
-const std::string pas_un_nombre = "Il semble que tu n'as pas \xE9"
-                                  "crit une valeur num\xE9rique. N'\xE9"
-                                  "cris pas d'espace.";
-const std::string aire_mal_calculee = "L'aire n'a pas \xE9t\xE9 bien calcul\xE9"
-                                      "e. L'aire d'un carr\xE9 se calcule en faisant "
-                                      "\"c\xF4t\xE9 fois c\xF4t\xE9\".";
-const std::string trop_grand =
-    "Ce nombre est trop grand pour \xEAtre utilis\xE9. Ecris une longueur plus petite.";
-const std::string reponse_attendue = "La r\xE9ponse attendue est ";
+constexpr std::string_view pas_un_nombre =
+    u8"Il semble que tu n'as pas écrit une valeur numérique. "
+    "N'écris pas d'espace."_cp1252;
+constexpr std::string_view aire_mal_calculee =
+    u8"L'aire n'a pas été bien calculée. L'aire d'un carré se "
+    "calcule en faisant \"côté fois côté\"."_cp1252;
+constexpr std::string_view trop_grand = u8"Ce nombre est trop grand pour être utilisé. Ecris une "
+                                        "longueur plus petite."_cp1252;
+constexpr std::string_view reponse_attendue = u8"La réponse attendue est "_cp1252;
 
 } // namespace
 
@@ -55,9 +56,8 @@ void Resol::message_erreur() {
         } else if (hypotenuse_trop_courte) {
             reprise_des_longueurs();
         } else {
-            vue_.boite_message("Il semble que tu n'as pas \xE9"
-                               "crit une longueur, avec ou sans unit\xE9. N'\xE9"
-                               "cris pas d'espace.");
+            vue_.boite_message(u8"Il semble que tu n'as pas écrit une longueur, avec ou sans "
+                               "unité. N'écris pas d'espace."_cp1252);
         }
         break;
     case 7:
@@ -69,18 +69,16 @@ void Resol::message_erreur() {
         if (!reponse_fausse) {
             vue_.boite_message(pas_un_nombre);
         } else if (num_question == 9 && cote_cherchee == 0) {
-            vue_.boite_message("Additionne les deux aires que tu as trouv\xE9"
-                               "es pour les deux petits carr\xE9s.");
+            vue_.boite_message(u8"Additionne les deux aires que tu as trouvées pour les deux "
+                               "petits carrés."_cp1252);
         } else if (num_question <= 9) {
             vue_.boite_message(aire_mal_calculee);
         } else if (num_question <= 11) {
-            vue_.boite_message("Calcule la diff\xE9rence des aires que tu as d\xE9j\xE0 trouv\xE9"
-                               "es pour les deux autres carr\xE9s.");
+            vue_.boite_message(u8"Calcule la différence des aires que tu as déjà trouvées "
+                               "pour les deux autres carrés."_cp1252);
         } else {
-            vue_.boite_message("Utilise la touche \"racine carr\xE9"
-                               "e\" de la calculatrice et donne \xE9ventuellement une valeur "
-                               "approch\xE9"
-                               "e au dixi\xE8me pr\xE8s.");
+            vue_.boite_message(u8"Utilise la touche \"racine carrée\" de la calculatrice et "
+                               "donne éventuellement une valeur approchée au dixième près."_cp1252);
         }
         reponse_fausse = false;
         break;
@@ -92,10 +90,11 @@ void Resol::message_erreur() {
 // The hypotenuse was not longer than the known leg: offer to give both
 // lengths again, from the known leg's question.
 void Resol::reprise_des_longueurs() {
-    const bool oui = vue_.boite_dialogue(
-        "L'hypot\xE9nuse ne peut pas \xEAtre plus courte qu'un petit c\xF4t\xE9. Clique sur "
-        "\"Yes\" si tu veux recommencer toute la saisie des longueurs.",
-        Dialogue::avertissement_oui_non);
+    const bool oui =
+        vue_.boite_dialogue(u8"L'hypoténuse ne peut pas être plus courte qu'un petit côté. "
+                            "Clique sur \"Yes\" si tu veux recommencer toute la saisie "
+                            "des longueurs."_cp1252,
+                            Dialogue::avertissement_oui_non);
     if (!oui) {
         hypotenuse_trop_courte = false;
         return;
@@ -109,7 +108,7 @@ void Resol::reprise_des_longueurs() {
 }
 
 void Resol::revele(Etendu valeur) {
-    vue_.boite_message(reponse_attendue + nombre_en_texte(valeur));
+    vue_.boite_message(std::string(reponse_attendue) + nombre_en_texte(valeur));
 }
 
 // Shows the expected value and nothing more: the pupil still types it.
@@ -130,16 +129,15 @@ void Resol::Button4Click() {
         const Etendu aire = carres[cote_cherchee];
         // Only after a negative length: the square root does not exist.
         if (inferieur(aire, Etendu{})) {
-            vue_.boite_message("Aucune longueur ne convient : l'aire de ce carr\xE9 est "
-                               "n\xE9gative. V\xE9rifie les longueurs que tu as donn\xE9"
-                               "es.");
+            vue_.boite_message(u8"Aucune longueur ne convient : l'aire de ce carré est "
+                               "négative. Vérifie les longueurs que tu as données."_cp1252);
             break;
         }
         const Etendu r = racine(aire);
         if (racine_approchee(r, aire)) {
-            vue_.boite_message("La r\xE9ponse attendue est une valeur approch\xE9"
-                               "e de " +
-                               nombre_en_texte(r));
+            vue_.boite_message(
+                std::string(u8"La réponse attendue est une valeur approchée de "_cp1252) +
+                nombre_en_texte(r));
         } else {
             revele(r);
         }
@@ -151,6 +149,6 @@ void Resol::Button4Click() {
 }
 
 void Resol::Button5Click() {
-    vue_.boite_message("Dans un triangle rectangle, le carr\xE9 de l'hypot\xE9nuse est \xE9gal "
-                       "\xE0 la somme des carr\xE9s des deux autres c\xF4t\xE9s.");
+    vue_.boite_message(u8"Dans un triangle rectangle, le carré de l'hypoténuse est "
+                       "égal à la somme des carrés des deux autres côtés."_cp1252);
 }
