@@ -5,8 +5,15 @@
 # Starts an installed program on a virtual display as a pupil would: the
 # introduction box must come alone, and the 738 by 549 window only after the
 # box is answered with Enter. Usage: demarrage.sh [emulator] /usr/bin/quadrilo
+# Exits 77, which CTest counts as skipped, when a tool is missing.
 set -eu
 
+for outil in xvfb-run xdotool; do
+    if ! command -v "$outil" >/dev/null 2>&1; then
+        echo "SKIP: $outil is missing (scripts/installe.sh test installs it)"
+        exit 77
+    fi
+done
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$0" "$@"
 fi
@@ -30,8 +37,9 @@ attend() { # attend <condition> : up to 20 s
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-attend '[ -n "$(fenetres)" ]' || { echo "no window came"; exit 1; }
-sleep 0.5
+# The window is shown, if too early, before the box, which FormCreate opens
+# before the event loop runs: once the box is up, the window must not be.
+attend 'largeurs | grep -qv "^738x549$"' || { echo "no box came: $(largeurs)"; exit 1; }
 if largeurs | grep -q '^738x549$'; then
     echo "the window was shown before the introduction box was answered"
     exit 1

@@ -41,6 +41,14 @@ for t in 16 32 48 64 128 256; do
     [ "$taille" = "${t}x$t" ] || { echo "$png is $taille"; en_echec=1; }
 done
 
+[ $en_echec -eq 0 ] || exit 1
+# Without a validator the files are there but unchecked: skipped (77), not passed.
+for outil in desktop-file-validate appstreamcli; do
+    if ! command -v "$outil" >/dev/null 2>&1; then
+        echo "SKIP: $outil is missing (scripts/installe.sh test installs it)"
+        exit 77
+    fi
+done
 desktop-file-validate "$prefixe/share/applications/$id.desktop" || en_echec=1
 appstreamcli validate --no-net "$prefixe/share/metainfo/$id.metainfo.xml" || en_echec=1
 exit $en_echec
