@@ -6,6 +6,7 @@
 // roots written with 15 digits, and texts that are no number. glibc works on
 // the same values as long double (the x87 format here). Prints how many times
 // faster each one is.
+#include "numtext/lecture.h"
 #include "numtext/numtext.h"
 
 #include <benchmark/benchmark.h>
@@ -205,6 +206,17 @@ void BM_texte_en_nombre(benchmark::State& state, Choix lot) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(lot().textes.size()));
 }
 
+// The same decision and value without the exception, which alone costs about
+// a thousand times the reading of a short text.
+void BM_lit_nombre(benchmark::State& state, Choix lot) {
+    for (auto _ : state) {
+        for (const std::string& t : lot().textes) {
+            benchmark::DoNotOptimize(numtext::lit_nombre(t));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(lot().textes.size()));
+}
+
 void BM_strtold(benchmark::State& state, Choix lot) {
     for (auto _ : state) {
         for (const std::string& t : lot().textes_points) {
@@ -228,6 +240,7 @@ BENCHMARK_CAPTURE(BM_texte_en_nombre, racines, racines);
 BENCHMARK_CAPTURE(BM_strtold, racines, racines);
 BENCHMARK_CAPTURE(BM_texte_en_nombre, invalides, invalides);
 BENCHMARK_CAPTURE(BM_strtold, invalides, invalides);
+BENCHMARK_CAPTURE(BM_lit_nombre, invalides, invalides);
 
 // Keeps the median time per pass of each benchmark for the ratios.
 class Rapport : public benchmark::ConsoleReporter {
@@ -278,6 +291,7 @@ int main(int argc, char** argv) {
     for (const char* lot : {"longueurs", "racines", "invalides"}) {
         ratio(std::string("BM_strtold/") + lot, std::string("BM_texte_en_nombre/") + lot);
     }
+    ratio("BM_strtold/invalides", "BM_lit_nombre/invalides");
     benchmark::Shutdown();
     return 0;
 }

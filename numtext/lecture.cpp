@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "numtext/lecture.h"
+
 #include "numtext/echelle_entier.h"
 #include "numtext/etendu.h"
 #include "numtext/numtext.h"
@@ -101,14 +103,6 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
     return i;
 }
 
-[[noreturn]] void echec(std::string_view t) {
-    std::string message;
-    message.reserve(t.size() + 40);
-    message += '\'';
-    message += t;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
-}
 
 // What pupils type: digits with at most one separator, nothing else, at most
 // 19 digits. Gives m and the number of fraction digits, or false for any
@@ -143,7 +137,7 @@ bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f)
 
 } // namespace
 
-Etendu texte_en_nombre(std::string_view t) {
+std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     const char separateur = separateur_decimal;
 
     std::uint64_t m_simple;
@@ -171,7 +165,7 @@ Etendu texte_en_nombre(std::string_view t) {
     }
     const std::size_t fin_fraction = i;
     if (i == debut_entiers) {
-        echec(t);
+        return std::nullopt;
     }
     int x = 0;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
@@ -190,7 +184,7 @@ Etendu texte_en_nombre(std::string_view t) {
     }
     i = saute_blancs(t, i);
     if (i != t.size()) {
-        echec(t);
+        return std::nullopt;
     }
 
     // x - f lies between -4999 - f and 4999; anything from -5120 down scales
@@ -221,7 +215,24 @@ Etendu texte_en_nombre(std::string_view t) {
     // Underflow is no failure: a value below the range is a denormal or zero.
     // Overflow is, in the digits or in the scaling.
     if (m.faute != numtext::Faute::aucune) {
-        echec(t);
+        return std::nullopt;
     }
     return negatif ? numtext::oppose(m.valeur) : m.valeur;
+}
+
+[[noreturn]] static void echec(std::string_view t) {
+    std::string message;
+    message.reserve(t.size() + 40);
+    message += '\'';
+    message += t;
+    message += "' is not a valid floating point value";
+    throw EConvertError(std::move(message));
+}
+
+Etendu texte_en_nombre(std::string_view t) {
+    const std::optional<Etendu> v = numtext::lit_nombre(t);
+    if (!v) {
+        echec(t);
+    }
+    return *v;
 }
