@@ -7,6 +7,7 @@
 #include "tests/support/fenetre_de_test.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QWindow>
 #include <memory>
 
@@ -50,6 +51,34 @@ class TestCadre : public QObject {
         // is drawn and active again.
         QCoreApplication::processEvents();
         QCOMPARE(form.size(), QSize(900, 700));
+    }
+
+    // The oss variants of xkb's French layouts (fr(oss), fr(bepo), fr(afnor))
+    // give the keypad's decimal key a plain "." (NumLock on) and "," (AltGr),
+    // without the keypad modifier: the key is known by its xkb code, 91.
+    void touche_decimale_des_variantes_oss_data() {
+        QTest::addColumn<quint32>("code");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("attendu");
+        QTest::newRow("keypad key, '.'") << 91u << "."
+                                         << "1,";
+        QTest::newRow("keypad key, ','") << 91u << ","
+                                         << "1,";
+        QTest::newRow("main '.' key (fr: Shift+;)") << 59u << "."
+                                                    << "1.";
+    }
+
+    void touche_decimale_des_variantes_oss() {
+        QFETCH(quint32, code);
+        QFETCH(QString, texte);
+        QFETCH(QString, attendu);
+        auto* e = f->edition(QStringLiteral("info1"));
+        e->setFocus();
+        QTest::keyClicks(e, "1");
+        QKeyEvent touche(QEvent::KeyPress, texte == "." ? Qt::Key_Period : Qt::Key_Comma,
+                         Qt::NoModifier, code, 0, 0, texte);
+        QApplication::sendEvent(e, &touche);
+        QCOMPARE(e->text(), attendu);
     }
 };
 
