@@ -9,8 +9,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
-#include <array>
-#include <utility>
 
 namespace {
 
