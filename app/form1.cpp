@@ -201,6 +201,8 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         return true;
     }
 
+    // Every key goes first to the box's key-down handler, with its code, then
+    // its character to the key-press handler, which drops it by making it 0.
     using enum Controle;
     void (Resol::*KeyDown)(int) = nullptr;
     if (objet == controle(info1))
