@@ -24,15 +24,18 @@ chrono() { # chrono <stage> <command...>: runs the command, then says how long i
 }
 
 etape_clang() {
-    cmake -S "$racine" -B "$racine/build-clang" -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$racine" -B "$racine/build-clang" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
         -DCMAKE_CXX_COMPILER=clang++
     cmake --build "$racine/build-clang" -j"$j"
-    ctest --test-dir "$racine/build-clang" --output-on-failure -j"$j"
+    # The g++ run compares ten million pairs per operation with the x87; here a
+    # million show what clang's code generation would change.
+    QUADRILO_X87_PAIRES="${QUADRILO_X87_PAIRES_CLANG:-1000000}" \
+        ctest --test-dir "$racine/build-clang" --output-on-failure -j"$j"
 }
 
 # qemu runs each program about 15 times slower: the monkey plays fewer events.
 etape_arm64() {
-    cmake -S "$racine" -B "$racine/build-arm64" -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$racine" -B "$racine/build-arm64" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/aarch64-linux-gnu.cmake"
     cmake --build "$racine/build-arm64" -j"$j"
     QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ARM64:-1000}" \
@@ -40,14 +43,14 @@ etape_arm64() {
 }
 
 etape_i386() {
-    cmake -S "$racine" -B "$racine/build-i386" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_SANS_QT=ON \
+    cmake -S "$racine" -B "$racine/build-i386" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON -DQUADRILO_SANS_QT=ON \
         -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/i686-linux-gnu.cmake"
     cmake --build "$racine/build-i386" -j"$j"
     ctest --test-dir "$racine/build-i386" --output-on-failure -j"$j"
 }
 
 etape_wasm() {
-    emcmake cmake -S "$racine" -B "$racine/build-wasm-tests" -DCMAKE_BUILD_TYPE=Release \
+    emcmake cmake -S "$racine" -B "$racine/build-wasm-tests" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
         -DQUADRILO_SANS_QT=ON
     cmake --build "$racine/build-wasm-tests" -j"$j"
     ctest --test-dir "$racine/build-wasm-tests" --output-on-failure -j"$j"
