@@ -3,6 +3,8 @@
 
 #include "app/controles.h"
 
+#include "exercise/cp1252.h"
+
 using enum Controle;
 using Genre::etiquette, Genre::image, Genre::edition, Genre::liste, Genre::bouton, Genre::panneau,
     Genre::memo;
@@ -46,10 +48,10 @@ const std::array<DescriptionControle, nombre_controles> controles = {{
     {Button5, bouton, 400, 472, 249, 25, false, "Rappel du théorème de Pythagore", 13, ""},
 }};
 
-const char* const texte_introduction =
-    "Ce programme est un assistant \xE0 la recherche de longueurs dans les triangles "
-    "rectangles. Compl\xE8te les fen\xEAtres \xE0 partir des donn\xE9"
-    "es de ton exercice et tape ENTREE pour valider. Utilise bien des lettres capitales.";
+const std::string_view texte_introduction =
+    u8"Ce programme est un assistant à la recherche de longueurs dans les triangles "
+    "rectangles. Complète les fenêtres à partir des données de ton exercice et tape "
+    "ENTREE pour valider. Utilise bien des lettres capitales."_cp1252;
 
 const std::array<const char*, 3> lignes_memo = {"L'aire qui est écrite en rouge te permet ",
                                                 "de trouver la longueur du côté cherché.",

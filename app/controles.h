@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum class Genre : std::uint8_t { image, etiquette, fleche, edition, liste, bouton, panneau, memo };
 
@@ -29,7 +30,7 @@ extern const std::array<DescriptionControle, nombre_controles> controles;
 
 // The text of the introduction box (Button3Click), in Windows-1252 like
 // every text the boxes show.
-extern const char* const texte_introduction;
+extern const std::string_view texte_introduction;
 
 // The three lines of Memo1.
 extern const std::array<const char*, 3> lignes_memo;
