@@ -59,7 +59,8 @@ class QByteArray {
         const auto grandeur = static_cast<unsigned long long>(n);
         if constexpr (std::is_signed_v<Entier>) {
             if (n < 0) {
-                return "-" + chiffres(0ULL - grandeur, base);
+                std::string t(1, '-');
+                return t += chiffres(0ULL - grandeur, base);
             }
         }
         return chiffres(grandeur, base);
