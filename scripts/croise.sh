@@ -38,7 +38,7 @@ etape_arm64() {
     cmake -S "$racine" -B "$racine/build-arm64" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/aarch64-linux-gnu.cmake"
     cmake --build "$racine/build-arm64" -j"$j"
-    QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ARM64:-1000}" \
+    QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ARM64:-5000}" \
         ctest --test-dir "$racine/build-arm64" --output-on-failure -j"$j"
 }
 
