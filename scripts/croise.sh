@@ -33,7 +33,8 @@ etape_clang() {
         ctest --test-dir "$racine/build-clang" --output-on-failure -j"$j"
 }
 
-# qemu runs each program about 15 times slower: the monkey plays fewer events.
+# Under qemu each program runs slower (the window tests about twice as slow):
+# the monkey plays fewer events.
 etape_arm64() {
     cmake -S "$racine" -B "$racine/build-arm64" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/aarch64-linux-gnu.cmake"
@@ -43,15 +44,15 @@ etape_arm64() {
 }
 
 etape_i386() {
-    cmake -S "$racine" -B "$racine/build-i386" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON -DQUADRILO_SANS_QT=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/i686-linux-gnu.cmake"
+    cmake -S "$racine" -B "$racine/build-i386" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
+        -DQUADRILO_SANS_QT=ON -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/i686-linux-gnu.cmake"
     cmake --build "$racine/build-i386" -j"$j"
     ctest --test-dir "$racine/build-i386" --output-on-failure -j"$j"
 }
 
 etape_wasm() {
-    emcmake cmake -S "$racine" -B "$racine/build-wasm-tests" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON \
-        -DQUADRILO_SANS_QT=ON
+    emcmake cmake -S "$racine" -B "$racine/build-wasm-tests" -DCMAKE_BUILD_TYPE=Release \
+        -DQUADRILO_WERROR=ON -DQUADRILO_SANS_QT=ON
     cmake --build "$racine/build-wasm-tests" -j"$j"
     ctest --test-dir "$racine/build-wasm-tests" --output-on-failure -j"$j"
 }
