@@ -137,14 +137,20 @@ bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f)
 
 } // namespace
 
-std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
+namespace {
+
+// The reading itself: true and v, or false where the text is no number. A
+// plain bool and an out parameter, so that both callers stay as fast as the
+// reading (an optional here cost pupils' texts a quarter of their time).
+bool lit(std::string_view t, Etendu& v) {
     const char separateur = separateur_decimal;
 
     std::uint64_t m_simple;
     int f_simple;
     if (forme_simple(t, separateur, m_simple, f_simple)) {
         // At most 19 digits, so m is exact and 10^f is exact.
-        return numtext::echelle_entier(m_simple, -f_simple);
+        v = numtext::echelle_entier(m_simple, -f_simple);
+        return true;
     }
 
     // The syntax first, in integers only.
@@ -165,7 +171,7 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     }
     const std::size_t fin_fraction = i;
     if (i == debut_entiers) {
-        return std::nullopt;
+        return false;
     }
     int x = 0;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
@@ -184,7 +190,7 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     }
     i = saute_blancs(t, i);
     if (i != t.size()) {
-        return std::nullopt;
+        return false;
     }
 
     // x - f lies between -4999 - f and 4999; anything from -5120 down scales
@@ -193,8 +199,11 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     if (entier.exact() && n >= -numtext::puissance_exacte_max &&
         n <= numtext::puissance_exacte_max) {
         // One rounding of exact values, done in integers: it cannot overflow.
-        const Etendu v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
-        return negatif ? numtext::oppose(v) : v;
+        v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
+        if (negatif) {
+            v = numtext::oppose(v);
+        }
+        return true;
     }
 
     // Up to 19 digits the integer is exact; the rest of the digits follow,
@@ -215,9 +224,20 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     // Underflow is no failure: a value below the range is a denormal or zero.
     // Overflow is, in the digits or in the scaling.
     if (m.faute != numtext::Faute::aucune) {
+        return false;
+    }
+    v = negatif ? numtext::oppose(m.valeur) : m.valeur;
+    return true;
+}
+
+} // namespace
+
+std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
+    Etendu v;
+    if (!lit(t, v)) {
         return std::nullopt;
     }
-    return negatif ? numtext::oppose(m.valeur) : m.valeur;
+    return v;
 }
 
 [[noreturn]] static void echec(std::string_view t) {
@@ -230,9 +250,9 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
 }
 
 Etendu texte_en_nombre(std::string_view t) {
-    const std::optional<Etendu> v = numtext::lit_nombre(t);
-    if (!v) {
+    Etendu v;
+    if (!lit(t, v)) {
         echec(t);
     }
-    return *v;
+    return v;
 }
