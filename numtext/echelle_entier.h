@@ -125,7 +125,7 @@ inline Etendu echelle_entier(std::uint64_t m, int n) {
     // q = floor(mn * 2^64 / dn), or * 2^63 when mn >= dn; rounding by 2r vs dn.
     const std::uint64_t reste_au_dessus = d.d - r;
     return forme(q, d.decalage - z + n - (petit ? 64 : 63), r > reste_au_dessus,
-                   r == reste_au_dessus);
+                 r == reste_au_dessus);
 }
 
 } // namespace numtext

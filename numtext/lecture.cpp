@@ -103,7 +103,6 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
     return i;
 }
 
-
 // What pupils type: digits with at most one separator, nothing else, at most
 // 19 digits. Gives m and the number of fraction digits, or false for any
 // other text, which the full reading then takes. A separator that the full

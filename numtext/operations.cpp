@@ -110,8 +110,7 @@ Resultat arrondit(bool signe, int exposant, std::uint64_t significande, std::uin
             reste = (d == 64 ? significande : significande >> (d - 64)) | (perdu != 0);
             significande = 0;
         } else {
-            reste = (significande << (64 - d)) | (reste >> d) |
-                    ((reste << (64 - d)) != 0 ? 1 : 0);
+            reste = (significande << (64 - d)) | (reste >> d) | ((reste << (64 - d)) != 0 ? 1 : 0);
             significande >>= d;
         }
         const bool haut = reste > moitie || (reste == moitie && (significande & 1) != 0);
@@ -273,8 +272,7 @@ Resultat divise(Etendu ea, Etendu eb) {
         return valeur(zero(signe));
     }
     if (b.genre == Genre::zero) {
-        return faute(a.genre == Genre::zero ? Faute::operation_invalide
-                                            : Faute::division_par_zero);
+        return faute(a.genre == Genre::zero ? Faute::operation_invalide : Faute::division_par_zero);
     }
     if (a.genre == Genre::zero) {
         return valeur(zero(signe));
@@ -316,8 +314,7 @@ Resultat racine_carree(Etendu ea) {
     // bits; for odd k, sqrt(2m) * 2^((k-1)/2), from significand * 2^64.
     const int k = a.exposant - biais_exposant;
     const bool impair = (k & 1) != 0;
-    U128 n = impair ? U128{a.significande, 0}
-                    : U128{a.significande >> 1, a.significande << 63};
+    U128 n = impair ? U128{a.significande, 0} : U128{a.significande >> 1, a.significande << 63};
     // Digit by digit, two bits of n at a time: the remainder stays below
     // 2^66, held in (retenue, reste).
     std::uint64_t racine = 0;
