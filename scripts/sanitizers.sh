@@ -26,4 +26,6 @@ export LSAN_OPTIONS="suppressions=$racine/scripts/lsan.supp:print_suppressions=0
 # The monkey test runs fewer events here than in the plain build: the
 # sanitizers make each event several times slower.
 export QUADRILO_SINGE_EVENEMENTS="${QUADRILO_SINGE_EVENEMENTS_ASAN:-10000}"
+# Likewise the comparison with the x87: the plain build takes ten million pairs.
+export QUADRILO_X87_PAIRES="${QUADRILO_X87_PAIRES_ASAN:-300000}"
 ctest --test-dir "$construction" --output-on-failure -j"$(nproc)"

@@ -20,9 +20,13 @@ done
 
 cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON
 cmake --build "$racine/build" -j"$(nproc)"
-for l in C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8; do
+echo "== tests under LANG=C.UTF-8"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)"
+# The comparison with the x87 reads no locale: ten million pairs once is enough.
+for l in fr_FR.UTF-8 de_DE.UTF-8; do
     echo "== tests under LANG=$l"
-    LANG=$l LC_ALL=$l ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)"
+    LANG=$l LC_ALL=$l ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)" \
+        -E '^tst_x87$'
 done
 
 # The number text must come out the same whatever the optimiser does.
