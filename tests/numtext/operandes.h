@@ -474,7 +474,8 @@ inline std::pair<Etendu, Etendu> paire_quotient(Hasard& h) {
         const int t = h.entre(1, 63);
         const std::uint64_t n = impair(h, t);
         const std::uint64_t x = h.suivant();
-        const std::uint64_t c = x >> (t + h.entre(0, 2));
+        const int decalage = t + h.entre(0, 2); // up to 65: all bits gone from 64 on
+        const std::uint64_t c = decalage < 64 ? x >> decalage : 0;
         std::uint64_t a = n * (c | 1) + static_cast<std::uint64_t>(h.entre(-2, 2));
         if (a == 0) {
             a = n;
@@ -706,7 +707,7 @@ inline constexpr std::array<std::uint64_t, toutes.size()> empreintes_x87 = {
     0x4C80D0E2931B883E, // produit
     0x3C3476FDB882E3DE, // somme
     0x57FDC8742D71ED9B, // difference
-    0x8E3C2401EC2C5A56, // quotient
+    0xCD95644D02BD4E8B, // quotient
     0x9A07F4815B6696E3, // racine
     0x4F3DC6C28C7765A7, // valeur_absolue
     0x1C3D0E96E1CE6B02, // comparaison
