@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs, from Debian's packages, whatever building, running or testing
-# needs and this machine lacks. Usage: installe.sh [test|bench]
+# needs and this machine lacks.
+# Usage: installe.sh [test|bench|croise|web|web-test]
 set -eu
 
 paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
@@ -20,6 +21,15 @@ if [ "${1:-}" = bench ]; then
 fi
 
 recommandes=""
+case "${1:-}" in
+web | web-test)
+    # The page needs no Qt: emscripten and the font it embeds; its tests a
+    # real Chromium driven through Selenium.
+    paquets="cmake make emscripten fonts-comic-neue"
+    [ "$1" = web-test ] && paquets="$paquets chromium chromium-driver python3-selenium"
+    recommandes=--no-install-recommends
+    ;;
+esac
 if [ "${1:-}" = croise ]; then
     # clang; the arm64 cross compiler with that machine's C library, Qt and
     # Qt's platform plugins, run under qemu; the i386 cross compiler;

@@ -11,22 +11,10 @@ set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction="$racine/build-web"
 
-paquets="cmake make emscripten fonts-comic-neue"
 case "${1:-}" in
-test|bench) paquets="$paquets chromium chromium-driver python3-selenium" ;;
+test | bench) "$racine/scripts/installe.sh" web-test ;;
+*) "$racine/scripts/installe.sh" web ;;
 esac
-manquants=""
-for p in $paquets; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || manquants="$manquants $p"
-done
-if [ -n "$manquants" ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    echo "Installing:$manquants"
-    $sudo apt-get update -q
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $manquants
-fi
 
 # Emscripten locks and fills a cache of system libraries; Debian's, which
 # comes filled, is writable only by root: others work on a copy of it.
