@@ -134,10 +134,6 @@ bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f)
     return true;
 }
 
-} // namespace
-
-namespace {
-
 // The reading itself: true and v, or false where the text is no number. A
 // plain bool and an out parameter, so that both callers stay as fast as the
 // reading (an optional here cost pupils' texts a quarter of their time).
