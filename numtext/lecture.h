@@ -3,7 +3,7 @@
 
 // Reading without the exception: texte_en_nombre's decision and value, for
 // callers that only ask whether a text is a number (the exception costs a
-// thousand times more than the reading).
+// couple of hundred times more than the reading).
 #pragma once
 
 #include "numtext/etendu.h"

@@ -93,6 +93,21 @@ bool special(const Operande& a, const Operande& b, Etendu ea, Etendu eb, Resulta
     return false;
 }
 
+// (haut, bas) >> d, every bit shifted out kept as a set lowest bit.
+U128 decale_colle(U128 x, int d) {
+    if (d == 0) {
+        return x;
+    }
+    if (d >= 128) {
+        return {0, (x.haut | x.bas) != 0 ? 1u : 0u};
+    }
+    if (d >= 64) {
+        const std::uint64_t perdu = d == 64 ? x.bas : (x.bas | (x.haut << (128 - d)));
+        return {0, (d == 64 ? x.haut : x.haut >> (d - 64)) | (perdu != 0)};
+    }
+    return {x.haut >> d, (x.haut << (64 - d)) | (x.bas >> d) | ((x.bas << (64 - d)) != 0)};
+}
+
 // The one rounding every operation ends in: the exact value
 // (-1)^signe * (significande + reste / 2^64) * 2^(exposant - 16383 - 63),
 // with the integer bit of significande set, rounded to nearest, ties to even.
@@ -101,18 +116,9 @@ bool special(const Operande& a, const Operande& b, Etendu ea, Etendu eb, Resulta
 // range the value is first shifted into a denormal, then rounded once.
 Resultat arrondit(bool signe, int exposant, std::uint64_t significande, std::uint64_t reste) {
     if (exposant <= 0) {
-        const int d = 1 - exposant;
-        if (d >= 128) {
-            reste = 1;
-            significande = 0;
-        } else if (d >= 64) {
-            const std::uint64_t perdu = d == 64 ? reste : (reste | (significande << (128 - d)));
-            reste = (d == 64 ? significande : significande >> (d - 64)) | (perdu != 0);
-            significande = 0;
-        } else {
-            reste = (significande << (64 - d)) | (reste >> d) | ((reste << (64 - d)) != 0 ? 1 : 0);
-            significande >>= d;
-        }
+        const U128 x = decale_colle({significande, reste}, 1 - exposant);
+        significande = x.haut;
+        reste = x.bas;
         const bool haut = reste > moitie || (reste == moitie && (significande & 1) != 0);
         significande += haut;
         // Rounding may carry into the integer bit: the smallest normal.
@@ -133,21 +139,6 @@ Resultat arrondit(bool signe, int exposant, std::uint64_t significande, std::uin
 // A value whose bits below the significand were all zero.
 Resultat exact(bool signe, int exposant, std::uint64_t significande) {
     return arrondit(signe, exposant, significande, 0);
-}
-
-// (haut, bas) >> d, every bit shifted out kept as a set lowest bit.
-U128 decale_colle(U128 x, int d) {
-    if (d == 0) {
-        return x;
-    }
-    if (d >= 128) {
-        return {0, (x.haut | x.bas) != 0 ? 1u : 0u};
-    }
-    if (d >= 64) {
-        const std::uint64_t perdu = d == 64 ? x.bas : (x.bas | (x.haut << (128 - d)));
-        return {0, (d == 64 ? x.haut : x.haut >> (d - 64)) | (perdu != 0)};
-    }
-    return {x.haut >> d, (x.haut << (64 - d)) | (x.bas >> d) | ((x.bas << (64 - d)) != 0)};
 }
 
 // |a| + |b| or |a| - |b| for finite non-zero a and b, |a| >= |b|, the sign
