@@ -24,9 +24,13 @@ recommandes=""
 case "${1:-}" in
 web | web-test)
     # The page needs no Qt: emscripten and the font it embeds; its tests a
-    # real Chromium driven through Selenium.
+    # real Chromium and WebKitGTK (under a virtual display) driven through
+    # Selenium, and npm for the accessibility checker they inject.
     paquets="cmake make emscripten fonts-comic-neue"
-    [ "$1" = web-test ] && paquets="$paquets chromium chromium-driver python3-selenium"
+    [ "$1" = web-test ] && paquets="$paquets chromium chromium-driver python3-selenium
+        webkit2gtk-driver xvfb xauth"
+    # A node that brings its own npm conflicts with Debian's.
+    [ "$1" = web-test ] && ! command -v npm >/dev/null && paquets="$paquets npm"
     recommandes=--no-install-recommends
     ;;
 esac
@@ -39,13 +43,26 @@ if [ "${1:-}" = croise ]; then
     recommandes=--no-install-recommends
 fi
 
+racine=$(cd "$(dirname "$0")/.." && pwd)
+
+# The page's tests inject axe-core, at the version their lock file pins.
+installe_npm() {
+    [ "${1:-}" = web-test ] || return 0
+    if [ ! -f "$racine/tests/web/node_modules/axe-core/axe.min.js" ]; then
+        (cd "$racine/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
 manquants=""
 for p in $paquets; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
         manquants="$manquants $p"
     fi
 done
-[ -z "$manquants" ] && exit 0
+if [ -z "$manquants" ]; then
+    installe_npm "${1:-}"
+    exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
@@ -56,3 +73,4 @@ echo "Installing:$manquants"
 $sudo apt-get update -q
 # shellcheck disable=SC2086
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q $recommandes $manquants
+installe_npm "${1:-}"
