@@ -161,8 +161,8 @@ function met_a_jour_contexte(e) {
   const contexte = contexte_de(e);
   if (contexte === null) return;
   const rouge = e.classList.contains("en-rouge") ? ", écrite en rouge" : "";
-  contexte.textContent = (e.dataset.contexte ?? "") + rouge + " : ";
-  contexte.hidden = valeur_de(e).textContent === "";
+  // An empty label says nothing.
+  contexte.textContent = valeur_de(e).textContent === "" ? "" : (e.dataset.contexte ?? "") + rouge + " : ";
 }
 
 // The final screen says which area to take the root of, with the note's words.
@@ -269,7 +269,6 @@ const fenetre = {
           e.className = "etiquette reponse";
           const contexte = document.createElement("span");
           contexte.className = "contexte hors-ecran";
-          contexte.hidden = true;
           const valeur = document.createElement("span");
           valeur.className = "valeur";
           e.append(contexte, valeur);

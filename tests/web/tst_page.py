@@ -183,9 +183,10 @@ class Page:
         self.calme()
 
     def texte(self, nom):
+        """What the control shows (an answer label's spoken context apart)."""
         return self.js("const e = arguments[0];"
                        "return e.tagName === 'INPUT' || e.tagName === 'TEXTAREA' ?"
-                       " e.value : e.textContent;", self.e(nom))
+                       " e.value : (e.querySelector('.valeur') ?? e).textContent;", self.e(nom))
 
     def visible(self, nom):
         return self.js("return !arguments[0].hasAttribute('hidden')", self.e(nom))
@@ -318,7 +319,7 @@ class TestPage(unittest.TestCase):
                                   p.e(grande)), "16px")
         self.assertTrue(p.js("return document.fonts.check('13px \"Comic Neue\"')"))
         # Every element of the form is one of its controls, named as in the design.
-        ids = set(p.js("return [...document.querySelectorAll('#Form1 > :not(datalist)')]"
+        ids = set(p.js("return [...document.querySelectorAll('#Form1 [id]:not(datalist)')]"
                        ".map(e => e.id)"))
         self.assertEqual(ids, set(PLACES))
 

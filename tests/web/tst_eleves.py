@@ -1,0 +1,539 @@
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page for every pupil, in headless Chromium: the narrow layout of a
+phone and of a 200 % zoom, forced colours, the focus ring, a page that never
+stays busy, the keys and clicks as on the desktop, and axe-core at every
+moment of an exercise and with each box open.
+
+    /usr/bin/python3 tests/web/tst_eleves.py build-web/quadrilo.html"""
+
+import os
+import sys
+import unittest
+import urllib.parse
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_page  # noqa: E402
+from navigateur import Navigateur  # noqa: E402
+from tst_page import (APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE, REPRISE,  # noqa: E402
+                      SUCCES, Page)
+
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
+                   "axe.min.js")
+PANNE = "Une erreur inattendue s'est produite. Tu peux continuer ton exercice."
+
+# Each text's size as drawn, in CSS pixels: its font size times the scale of
+# what holds it.
+TAILLES_TEXTES = """
+    const tailles = [];
+    const echelle = (e) => {
+      let s = 1;
+      for (let a = e; a !== null; a = a.parentElement) {
+        const t = getComputedStyle(a).transform;
+        if (t !== 'none') s *= new DOMMatrix(t).a;
+      }
+      return s;
+    };
+    const marche = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let n = marche.nextNode(); n; n = marche.nextNode()) {
+      const e = n.parentElement;
+      if (n.textContent.trim() === '' || e.closest('.hors-ecran, [hidden], script, style,'
+          + ' noscript, datalist, dialog:not([open])')) continue;
+      if (e.getBoundingClientRect().width === 0) continue;
+      tailles.push([e.id || e.closest('[id]').id,
+                    parseFloat(getComputedStyle(e).fontSize) * echelle(e)]);
+    }
+    for (const e of document.querySelectorAll('input:not([hidden]), textarea:not([hidden])')) {
+      if (e.closest('[hidden]') || e.value === '') continue;
+      tailles.push([e.id, parseFloat(getComputedStyle(e).fontSize) * echelle(e)]);
+    }
+    return tailles;"""
+
+
+class Eleves(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.navigateur = Navigateur()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.navigateur.quitte()
+
+    def setUp(self):
+        d = self.navigateur.driver
+        self.p = Page(d, urllib.parse.urljoin(
+            "file:", urllib.parse.quote(os.path.abspath(tst_page.PAGE))))
+        d.get_log("browser")
+        self.journal_attendu = False
+
+    def tearDown(self):
+        d = self.navigateur.driver
+        d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        journal = [e for e in d.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+        if not self.journal_attendu:
+            self.assertEqual(journal, [])
+
+    def taille(self, largeur, hauteur, echelle=1):
+        d = self.p.d
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": largeur, "height": hauteur, "deviceScaleFactor": echelle, "mobile": False})
+        self.p.attend(lambda: self.p.js("return innerWidth") == largeur, "the new size")
+        # The layout follows the size within two frames.
+        self.p.js("return new Promise((r) => requestAnimationFrame(() =>"
+                  " requestAnimationFrame(r)))")
+
+    def defilements(self):
+        return self.p.js("const r = document.documentElement;"
+                         "return [r.scrollWidth - r.clientWidth, r.scrollHeight - r.clientHeight]")
+
+    def question_7(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte(*HYPOTENUSE[1][:5])
+
+    # --- Display -----------------------------------------------------------
+
+    # Narrower than the window, the page reflows: nothing scrolls sideways,
+    # every text stays readable, every shown control is in view and on top
+    # where it is, and they come top to bottom in the window's order.
+    def test_telephone(self):
+        p = self.p
+        self.question_7()
+        ordre = ["Image1", "aire2", "case_reponse", "sommet0", "cote2", "aire1", "fleche",
+                 "cote1", "info1", "info2", "info3", "info4", "question", "Button4",
+                 "Button3", "Button5"]
+        for largeur, hauteur in ((360, 640), (320, 640), (640, 360)):
+            with self.subTest(largeur=largeur, hauteur=hauteur):
+                self.taille(largeur, hauteur)
+                self.assertEqual(self.defilements()[0], 0)
+                tailles = p.js(TAILLES_TEXTES)
+                self.assertGreater(len(tailles), 15)
+                if largeur >= 360:
+                    petits = [(n, round(t, 2)) for n, t in tailles if t < 12]
+                    self.assertEqual(petits, [])
+                hauts = {}
+                for nom in ordre:
+                    g, h, d, b, dessus = p.js("""
+                        const e = arguments[0];
+                        e.scrollIntoView({block: 'center'});
+                        const r = e.getBoundingClientRect();
+                        const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+                        const dessus = document.elementFromPoint(x, y);
+                        return [r.left, r.top, r.right, r.bottom,
+                                e.contains(dessus) || e.classList.contains('image')
+                                || e.classList.contains('fleche')
+                                || e.classList.contains('reponse')];""", p.e(nom))
+                    self.assertGreaterEqual(g, 0, nom)
+                    self.assertLessEqual(d, largeur, nom)
+                    self.assertTrue(dessus, nom)
+                    hauts[nom] = p.js("return arguments[0].getBoundingClientRect().top"
+                                      " + scrollY", p.e(nom))
+                # The sketch first, then the lines in the window's order.
+                dessous = ordre[ordre.index("info1"):]
+                self.assertEqual(sorted(dessous, key=hauts.get), dessous)
+                self.assertLess(max(hauts[n] for n in ordre[:8]), hauts["info1"])
+                # Buttons big enough for a finger.
+                self.assertGreaterEqual(
+                    p.js("return arguments[0].getBoundingClientRect().height",
+                         p.e("Button3")), 44)
+        # Played on the phone by touch: the answer box over the sketch.
+        self.taille(360, 640)
+        p.e("case_reponse").click()
+        p.e("case_reponse").send_keys("9", Keys.RETURN)
+        p.calme()
+        self.assertEqual(p.texte("aire1"), "9 cm ²")
+
+    # At 200 % every text is twice as large as at 100 %, on a 1366 by 768
+    # screen; at 100 % nothing scrolls.
+    def test_zoom_200(self):
+        p = self.p
+        self.question_7()
+        self.taille(1366, 768)
+        self.assertEqual(self.defilements(), [0, 0])
+        normal = dict(p.js(TAILLES_TEXTES))
+        self.taille(683, 384, 2)
+        zoome = dict(p.js(TAILLES_TEXTES))
+        self.assertEqual(set(zoome), set(normal))
+        rapports = {n: round(2 * zoome[n] / normal[n], 2) for n in normal}
+        self.assertEqual({n: r for n, r in rapports.items() if r < 2}, {})
+        self.assertEqual(self.defilements()[0], 0)
+
+    # Forced colours: the sketch's lines and the arrow take the theme's
+    # colours, and the red area is marked by the theme's highlight.
+    def test_couleurs_forcees(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte(*HYPOTENUSE[1][:5])
+        couleurs = """
+            const c = (e, p) => getComputedStyle(e).getPropertyValue(p);
+            return [c(document.getElementById('Form1'), 'background-color'),
+                    c(document.querySelector('#Image1 polyline'), 'stroke'),
+                    c(document.querySelector('#fleche polygon'), 'fill')];"""
+        for theme in ("dark", "light"):
+            with self.subTest(theme):
+                p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                    {"name": "forced-colors", "value": "active"},
+                    {"name": "prefers-color-scheme", "value": theme}]})
+                self.assertTrue(p.js("return matchMedia('(forced-colors: active)').matches"))
+                fond, trait, fleche = p.js(couleurs)
+                self.assertNotEqual(trait, fond)
+                self.assertNotEqual(fleche, fond)
+        # The final area, on its own mark.
+        p.accepte(*HYPOTENUSE[1][5:])
+        for theme in ("dark", "light"):
+            with self.subTest(theme):
+                p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [
+                    {"name": "forced-colors", "value": "active"},
+                    {"name": "prefers-color-scheme", "value": theme}]})
+                fond_aire, fond = p.js(
+                    "return [getComputedStyle(arguments[0]).backgroundColor,"
+                    " getComputedStyle(document.getElementById('Form1')).backgroundColor]",
+                    p.e("aire0"))
+                self.assertNotEqual(fond_aire, fond)
+                self.assertTrue(p.js("return getComputedStyle(arguments[0]).backgroundColor",
+                                     p.e("aire1")).endswith(", 0)"))
+
+    # The focus ring: at least 2 pixels, outside the control.
+    def test_anneau_de_focus(self):
+        p = self.p
+        p.demarre()
+        p.tape("info1", "AB")
+        for nom in ("info1", "Button3"):
+            with self.subTest(nom):
+                self.assertEqual(p.focus(), nom)
+                style, largeur, decalage = p.js(
+                    "const s = getComputedStyle(document.activeElement);"
+                    "return [s.outlineStyle, parseFloat(s.outlineWidth),"
+                    " parseFloat(s.outlineOffset)]")
+                self.assertEqual(style, "solid")
+                self.assertGreaterEqual(largeur, 2)
+                self.assertGreaterEqual(decalage, 0)
+                p.d.switch_to.active_element.send_keys(Keys.TAB)
+
+    # --- Never frozen ------------------------------------------------------
+
+    # Whatever fails inside a call, the page leaves its busy state, tells the
+    # pupil in French and goes on.
+    def test_jamais_fige(self):
+        pannes = {
+            # A browser without modal boxes: the box is shown in the page.
+            "sans showModal": ("delete HTMLDialogElement.prototype.showModal", None),
+            # A fault of the page's window during a call: the error box.
+            "focus en panne": ("""const f = HTMLElement.prototype.focus;
+                HTMLElement.prototype.focus = function (...a) {
+                  if (this.id === 'info2') { HTMLElement.prototype.focus = f;
+                                             throw new Error('panne'); }
+                  return f.apply(this, a); }""", "boite"),
+            # Not even a box can be shown: a plain message in the page.
+            "aucune boite": ("""delete HTMLDialogElement.prototype.showModal;
+                const b = document.getElementById('boite');
+                b.setAttribute = () => { throw new Error('panne'); }""", "texte"),
+        }
+        for nom, (panne, signalee) in pannes.items():
+            with self.subTest(nom):
+                p = self.p
+                p.demarre()
+                p.js(panne)
+                p.saisit("info1", "ab")
+                if signalee == "texte":
+                    self.assertFalse(p.boite_ouverte())
+                    self.assertEqual(p.js("return document.getElementById('panne')"
+                                          ".textContent"), PANNE)
+                    self.assertTrue(p.e("panne").is_displayed())
+                else:
+                    self.assertEqual(p.boite()[1], "Le nom du triangle doit être composé de "
+                                                   "trois lettres majuscules.")
+                    p.d.switch_to.active_element.send_keys(Keys.RETURN)
+                    p.calme()
+                p.js("arguments[0].value = ''", p.e("info1"))
+                p.saisit("info1", "ABC")
+                if signalee == "boite":
+                    self.assertEqual(p.boite(), ("quadrilo", PANNE, "OK"))
+                    p.d.switch_to.active_element.send_keys(Keys.RETURN)
+                    p.calme()
+                self.assertFalse(p.boite_ouverte())
+                self.assertFalse(p.js("return document.documentElement"
+                                      ".hasAttribute('data-occupe')"))
+                self.assertTrue(p.visible("info2"))
+                p.saisit("info2", "A")
+                self.assertTrue(p.visible("info3"))
+                p.d.get_log("browser")
+
+    # A module that cannot load or compile is told in French.
+    def test_module_en_panne(self):
+        p = self.p
+        self.journal_attendu = True
+        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            WebAssembly.instantiate = () => Promise.reject(new Error('panne'));
+            WebAssembly.instantiateStreaming = WebAssembly.instantiate;"""})
+        try:
+            p.ouvre()
+            p.ferme()
+            p.attend(lambda: p.e("panne").is_displayed(), "the message")
+            self.assertEqual(p.e("panne").text, "Le programme n'a pas pu démarrer dans ce "
+                             "navigateur. Recharge la page ou essaie un autre navigateur.")
+            self.assertTrue(p.js("return document.getElementById('Form1').hidden"))
+        finally:
+            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": retenue["identifier"]})
+
+    def test_sans_javascript(self):
+        p = self.p
+        p.d.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            p.d.get(p.url)
+            texte = p.d.find_element("tag name", "body").text
+        finally:
+            p.d.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+        self.assertIn("QUADRILO a besoin de JavaScript pour fonctionner. "
+                         "Active JavaScript dans ton navigateur, puis recharge la page.", texte)
+
+    # Events that come while a call runs wait their turn; while a box is open
+    # the pupil cannot reach the window at all.
+    def test_evenements_pendant_un_appel(self):
+        p = self.p
+        p.demarre()
+        # Two Enters in one task: the second comes while the first call runs.
+        p.js("""
+            const entree = (id, texte) => {
+              const e = document.getElementById(id);
+              e.value = texte;
+              e.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));
+            };
+            entree('info1', 'ABC');
+            entree('info2', 'A');""")
+        p.calme()
+        self.assertTrue(p.visible("info3"))
+        # A real click on a button behind an open box reaches nothing.
+        p.saisit("info3", "BC")
+        p.tape("info4", "cm")
+        p.calme()
+        p.js("document.getElementById('Button1').focus()")
+        p.d.switch_to.active_element.send_keys(Keys.RETURN)
+        p.calme()
+        self.assertEqual(p.boite(), ("quadrilo", CONSIGNE, "OK"))
+        bouton = p.e("Button3").rect
+        ActionChains(p.d).move_by_offset(0, 0).perform()
+        p.d.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mousePressed", "x": bouton["x"] + 5, "y": bouton["y"] + 5,
+            "button": "left", "clickCount": 1})
+        p.d.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseReleased", "x": bouton["x"] + 5, "y": bouton["y"] + 5,
+            "button": "left", "clickCount": 1})
+        p.calme()
+        self.assertEqual(p.boites(), [("quadrilo", CONSIGNE, "OK")])
+
+    # --- Keyboard and focus ------------------------------------------------
+
+    def clic_sur(self, element):
+        r = element.rect
+        for genre in ("mousePressed", "mouseReleased"):
+            self.p.d.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": genre, "x": r["x"] + min(10, r["width"] / 2),
+                "y": r["y"] + r["height"] / 2, "button": "left", "clickCount": 1})
+
+    # A click on the box's text keeps Enter and Space working; Enter presses
+    # the default button.
+    def test_clic_dans_la_boite(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        for touche in (Keys.RETURN, Keys.SPACE):
+            with self.subTest(touche=touche):
+                p.repond("3")
+                self.assertEqual(p.boite()[1], REPRISE)
+                self.clic_sur(p.e("boite_texte"))
+                p.d.switch_to.active_element.send_keys(touche)
+                p.calme()
+                self.assertFalse(p.boite_ouverte())
+                # Yes: back to the entry of the known length.
+                self.assertEqual(p.place("fleche"), (FLECHE[5][1], FLECHE[5][0]))
+                p.accepte("4")
+
+    # Clicks on what is no control leave the focus in the answer box.
+    def test_clic_hors_controle(self):
+        p = self.p
+        self.question_7()
+        for nom in ("Image1", "question", "sommet0", "cote2", "Form1", "cadre"):
+            with self.subTest(nom):
+                p.js("arguments[0].focus()", p.e("case_reponse"))
+                self.clic_sur(p.e(nom))
+                self.assertEqual(p.focus(), "case_reponse")
+        p.d.switch_to.active_element.send_keys("9", Keys.RETURN)
+        p.calme()
+        self.assertEqual(p.texte("aire1"), "9 cm ²")
+
+    # The keypad's decimal key with NumLock off is Delete: it deletes.
+    def test_suppr_du_pave(self):
+        p = self.p
+        p.demarre()
+        p.js("const e = arguments[0]; e.focus(); e.value = 'ABCD'; e.setSelectionRange(1, 1);",
+             p.e("info1"))
+        for genre in ("rawKeyDown", "keyUp"):
+            p.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": genre, "key": "Delete", "code": "NumpadDecimal",
+                "windowsVirtualKeyCode": 46, "location": 3})
+        self.assertEqual(p.texte("info1"), "ACD")
+
+    # Y and N, with or without Alt, answer the Warning box, as on the desktop:
+    # Yes goes back to the known side's length, No stays at the hypotenuse.
+    def test_touches_oui_non(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        for touches, oui in (("n", False), (Keys.ALT + "n", False), ("Y", True),
+                             (Keys.CONTROL + "y", None), (Keys.ALT + "y", True)):
+            with self.subTest(touches=touches):
+                p.js("arguments[0].value = ''", p.e("case_reponse"))
+                p.repond("3")
+                self.assertEqual(p.boite()[1], REPRISE)
+                p.d.switch_to.active_element.send_keys(touches)
+                p.calme()
+                if oui is None:
+                    self.assertTrue(p.boite_ouverte())
+                    p.ferme("No")
+                    continue
+                self.assertFalse(p.boite_ouverte())
+                haut, gauche = FLECHE[5 if oui else 6]
+                self.assertEqual(p.place("fleche"), (gauche, haut))
+                if oui:
+                    p.accepte("4")
+
+    # Tab into a filled box selects its whole text.
+    def test_tabulation_selectionne(self):
+        p = self.p
+        p.demarre()
+        p.saisit("info1", "ABC")
+        p.tape("info2", "A")
+        p.d.switch_to.active_element.send_keys(Keys.SHIFT + Keys.TAB)
+        self.assertEqual(p.focus(), "info1")
+        self.assertEqual(p.js("const e = document.activeElement;"
+                              "return [e.selectionStart, e.selectionEnd]"), [0, 3])
+        p.d.switch_to.active_element.send_keys("XYZ")
+        self.assertEqual(p.texte("info1"), "XYZ")
+
+    # --- Screen reader -----------------------------------------------------
+
+    def axe(self, moment):
+        """axe-core over the whole page: no violation at all."""
+        p = self.p
+        with open(AXE, encoding="utf-8") as f:
+            p.js(f.read())
+        violations = p.d.execute_async_script("""
+            const fin = arguments[arguments.length - 1];
+            axe.run(document, {resultTypes: ['violations']})
+              .then((r) => fin(r.violations.map((v) => [v.id, v.impact,
+                    v.nodes.map((n) => n.target.join(' '))])))
+              .catch((e) => fin([['axe', String(e), []]]));""")
+        self.assertEqual(violations, [], moment)
+
+    def test_axe(self):
+        p = self.p
+        p.d.set_script_timeout(30)
+        p.ouvre()
+        self.axe("the introduction box")
+        p.ferme()
+        p.attend(lambda: p.focus() == "info1", "the window")
+        self.axe("start")
+        p.commence(HYPOTENUSE[0])
+        p.accepte(*HYPOTENUSE[1][:5])
+        self.axe("question 7")
+        p.accepte(*HYPOTENUSE[1][5:])
+        self.axe("final screen")
+        p.tape("resultat", "5")
+        p.d.switch_to.active_element.send_keys(Keys.RETURN)
+        p.calme()
+        self.assertEqual(p.boite()[1], SUCCES)
+        self.axe("success box")
+        p.boites()
+        self.axe("after success")
+        # The Warning, Information and error boxes.
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        p.repond("3")
+        self.assertEqual(p.boite()[0], "Warning")
+        self.axe("Warning box")
+        p.ferme("No")
+        p.demarre()
+        p.commence("ABC A BC")
+        p.accepte("A", "B", "C", "1", "1", "1", "1", "2")
+        p.repond("1,4")
+        p.ferme()
+        self.assertEqual(p.boite(), ("Information", APPROXIMATION, "OK"))
+        self.axe("Information box")
+        p.ferme()
+        p.demarre()
+        p.js("""const f = HTMLElement.prototype.focus;
+            HTMLElement.prototype.focus = function (...a) {
+              if (this.id === 'info2') { HTMLElement.prototype.focus = f;
+                                         throw new Error('panne'); }
+              return f.apply(this, a); }""")
+        p.saisit("info1", "ABC")
+        self.assertEqual(p.boite(), ("quadrilo", PANNE, "OK"))
+        self.axe("error box")
+        p.ferme()
+        p.d.get_log("browser")
+
+    # The English words of the boxes are marked English.
+    def test_mots_anglais(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        p.repond("3")
+        langues = p.js("return [...document.querySelectorAll('#boite_titre, #boite button')]"
+                       ".filter((e) => !e.hidden).map((e) => [e.textContent,"
+                       " e.closest('[lang]').lang])")
+        self.assertEqual(langues, [["Warning", "en"], ["Yes", "en"], ["No", "en"]])
+        p.ferme("No")
+        p.clique("Button3")
+        self.assertEqual(p.js("return [document.getElementById('boite_titre')"
+                              ".closest('[lang]').lang, document.querySelector('#boite button')"
+                              ".closest('[lang]').lang]"), ["fr", "en"])
+        p.ferme()
+
+    # The sketch's labels speak their context as text; the final area says
+    # that it is the red one, and the final screen is announced.
+    def test_etiquettes_parlees(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B")
+        texte = "return arguments[0].textContent"
+        self.assertEqual(p.js(texte, p.e("sommet1")), "sommet de gauche : B")
+        self.assertEqual(p.js(texte, p.e("sommet2")), "")
+        # What the accessibility tree gives a screen reader, in order.
+        arbre = p.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        textes = [n["name"]["value"] for n in arbre
+                  if n.get("role", {}).get("value") == "StaticText" and not n.get("ignored")]
+        self.assertIn("sommet de gauche :", textes)
+        self.assertEqual(textes[textes.index("sommet de gauche :") + 1], "B")
+        p.accepte(*HYPOTENUSE[1][2:])
+        self.assertEqual(p.js(texte, p.e("aire0")),
+                         "aire du carré sur l'hypoténuse, écrite en rouge : 25 cm ²")
+        self.assertEqual(p.js(texte, p.e("aire1")), "aire du carré sur le côté de gauche : 9 cm ²")
+        self.assertEqual(p.texte("annonce"),
+                         "L'aire qui est écrite en rouge te permet de trouver la longueur du "
+                         "côté cherché. Trouve la racine carrée de cette valeur. En rouge : aire "
+                         "du carré sur l'hypoténuse, 25 cm ².")
+        # A new exercise takes the mark away.
+        p.repond("5")
+        p.boites()
+        p.clique("Button2")
+        self.assertFalse(p.js("return arguments[0].classList.contains('en-rouge')",
+                              p.e("aire0")))
+
+
+if __name__ == "__main__":
+    tst_page.PAGE = sys.argv[1]
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
