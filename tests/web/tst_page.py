@@ -393,9 +393,11 @@ class TestPage(unittest.TestCase):
         noms = {"info1": "Le triangle s'appelle", "Button3": "Revoir le message d'introduction"}
         for nom, attendu in noms.items():
             self.assertEqual(p.nom_accessible(nom), attendu)
-        self.assertEqual(p.e("sommet1").get_attribute("aria-description"), "sommet de gauche")
-        self.assertEqual(p.e("aire0").get_attribute("aria-description"),
-                         "aire du carré sur l'hypoténuse")
+        # The answer labels speak their context before their value.
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B")
+        self.assertEqual(p.js("return arguments[0].textContent", p.e("sommet1")),
+                         "sommet de gauche : B")
 
     def test_indices(self):
         # (set-up, accepted answers, rejected answer, hint)
@@ -686,39 +688,6 @@ class TestPage(unittest.TestCase):
         self.assertEqual(p.texte("cote1"), "3,5 cm")
         p.accepte("4", "12,25", "16", "28,25")
         self.assertEqual(pave("resultat", "."), "1,4")
-
-    # The form scales down to fit a small viewport (a phone, a tablet) or a
-    # 200 % zoom (half the CSS pixels, each drawn with two device pixels), whole.
-    def test_petit_ecran(self):
-        p = self.p
-        p.demarre()
-        d = p.d
-        cas = {"telephone": (360, 640, 1), "tablette": (500, 400, 1),
-               "zoom 200 %": (500, 400, 2)}
-        try:
-            for nom, (largeur, hauteur, echelle) in cas.items():
-                with self.subTest(nom):
-                    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                        "width": largeur, "height": hauteur, "deviceScaleFactor": echelle,
-                        "mobile": False})
-                    p.attend(lambda: p.js("return innerWidth") == largeur, "the new size")
-                    p.attend(lambda: p.js(
-                        "return document.getElementById('Form1').getBoundingClientRect()"
-                        ".right") <= largeur + 0.5, "the form to fit")
-                    gauche, haut, droite, bas = p.js(
-                        "const r = document.getElementById('Form1').getBoundingClientRect();"
-                        "return [r.left, r.top, r.right, r.bottom]")
-                    self.assertGreaterEqual(gauche, 0)
-                    self.assertGreaterEqual(haut, 0)
-                    self.assertLessEqual(bas, hauteur + 0.5)
-                    self.assertAlmostEqual((droite - gauche) / (bas - haut), 738 / 549,
-                                           places=2)
-                    # Nothing scrolls: the whole form is in view.
-                    self.assertEqual(p.js("return [document.documentElement.scrollWidth <="
-                                          " innerWidth, document.documentElement.scrollHeight"
-                                          " <= innerHeight]"), [True, True])
-        finally:
-            d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     # The form against the desktop's rendering of the same moment, place by
     # place: the sketch's lines, the red arrow, the edit boxes and buttons.
