@@ -1,0 +1,168 @@
+# SPDX-FileCopyrightText: 2026 The QUADRILO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page in a second engine: WebKitGTK (the engine of the tablets'
+browser) through its WebDriver, under a virtual display of its own. Start-up,
+the three paths played with the keyboard alone, the Warning box answered Yes
+and No, and the narrow layout.
+
+    /usr/bin/python3 tests/web/tst_webkit.py build-web/quadrilo.html"""
+
+import glob
+import os
+import subprocess
+import sys
+import unittest
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.options import Options
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tst_page  # noqa: E402
+from tst_page import (COTE_1, COTE_2, CONSIGNE, FLECHE, HYPOTENUSE, INTRODUCTION,  # noqa: E402
+                      REPRISE, SUCCES, Page)
+
+
+class EcranVirtuel:
+    """An Xvfb display on a free number, stopped by arrete()."""
+
+    def __init__(self):
+        lecture, ecriture = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"], pass_fds=(ecriture,), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(ecriture)
+        with os.fdopen(lecture) as f:
+            self.nom = ":" + f.readline().strip()
+
+    def arrete(self):
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+
+class TestWebKit(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.ecran = EcranVirtuel()
+        os.environ["DISPLAY"] = cls.ecran.nom
+        options = Options()
+        options.binary_location = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
+        options.add_argument("--automation")
+        try:
+            cls.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                             options=options)
+        except Exception:
+            cls.ecran.arrete()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.driver.quit()
+        finally:
+            cls.ecran.arrete()
+
+    def setUp(self):
+        self.driver.set_window_size(1000, 800)
+        self.p = Page(self.driver, urllib.parse.urljoin(
+            "file:", urllib.parse.quote(os.path.abspath(tst_page.PAGE))))
+
+    def touches(self, *t):
+        self.p.d.switch_to.active_element.send_keys(*t)
+        self.p.calme()
+
+    def test_demarrage(self):
+        p = self.p
+        p.ouvre()
+        self.assertEqual(p.boite(), ("quadrilo", INTRODUCTION, "OK"))
+        self.touches(Keys.RETURN)
+        p.attend(lambda: p.focus() == "info1", "the focus in info1")
+        self.assertFalse(p.js("return document.getElementById('Form1').hidden"))
+        self.assertFalse(p.js("return document.documentElement.classList.contains('etroit')"))
+        self.assertEqual(p.js("return arguments[0].getBoundingClientRect().width", p.e("Form1")),
+                         738)
+
+    # Each path from the introduction to success, keys only.
+    def test_trois_parcours_au_clavier(self):
+        cas = {"hypotenuse": (HYPOTENUSE, "aire0"), "cote 1": (COTE_1, "aire1"),
+               "cote 2": (COTE_2, "aire2")}
+        for nom, ((depart, reponses, finale), rouge) in cas.items():
+            with self.subTest(nom):
+                p = self.p
+                p.ouvre()
+                self.touches(Keys.RETURN)
+                p.attend(lambda: p.focus() == "info1", "the focus in info1")
+                for texte in depart.split():
+                    self.touches(texte, Keys.RETURN)
+                # info3, then Button3, then the unit box.
+                self.touches(Keys.TAB, Keys.TAB)
+                self.assertEqual(p.focus(), "info4")
+                self.touches("cm", Keys.SHIFT + Keys.TAB, Keys.SHIFT + Keys.TAB)
+                self.assertEqual(p.focus(), "Button1")
+                self.touches(Keys.RETURN)
+                self.assertEqual(p.boite(), ("quadrilo", CONSIGNE, "OK"))
+                self.touches(Keys.RETURN)
+                for reponse in reponses:
+                    self.touches(reponse, Keys.RETURN)
+                    self.assertFalse(p.boite_ouverte(), reponse)
+                self.assertEqual(p.focus(), "resultat")
+                self.assertEqual(p.js("return getComputedStyle(arguments[0]).color",
+                                      p.e(rouge)), "rgb(255, 0, 0)")
+                self.touches(finale, Keys.RETURN)
+                self.assertEqual(p.boite(), ("quadrilo", SUCCES, "OK"))
+                self.touches(Keys.RETURN)
+                self.assertFalse(p.boite_ouverte())
+                self.assertTrue(p.visible("Button2"))
+
+    def test_oui_et_non(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        for bouton, question in (("No", 6), ("Yes", 5)):
+            with self.subTest(bouton):
+                p.js("arguments[0].value = ''", p.e("case_reponse"))
+                p.repond("3")
+                self.assertEqual(p.boite(), ("Warning", REPRISE, "Yes/No"))
+                p.ferme(bouton)
+                self.assertFalse(p.boite_ouverte())
+                self.assertEqual(p.place("fleche"), (FLECHE[question][1], FLECHE[question][0]))
+        # And by the keys: n, then Enter on the default Yes.
+        p.accepte("4")
+        p.repond("3")
+        self.touches("n")
+        self.assertFalse(p.boite_ouverte())
+        self.assertEqual(p.place("fleche"), (FLECHE[6][1], FLECHE[6][0]))
+        self.touches(Keys.RETURN)
+        self.touches(Keys.RETURN)
+        self.assertEqual(p.place("fleche"), (FLECHE[5][1], FLECHE[5][0]))
+
+    # The narrowest window the browser makes: the page reflows, nothing
+    # scrolls sideways, and the exercise plays on.
+    def test_telephone(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B", "C")
+        self.driver.set_window_size(360, 640)
+        p.attend(lambda: p.js("return innerWidth") < 738, "a narrow window")
+        self.assertTrue(p.js("return document.documentElement.classList.contains('etroit')"))
+        p.attend(lambda: p.js("const r = document.documentElement;"
+                              "return r.scrollWidth <= r.clientWidth"), "no sideways scrolling")
+        largeur = p.js("return document.documentElement.clientWidth")
+        for nom in ("Image1", "case_reponse", "info1", "question", "Button4", "Button3"):
+            droite = p.js("return arguments[0].getBoundingClientRect().right", p.e(nom))
+            self.assertLessEqual(droite, largeur, nom)
+        self.assertLess(p.js("return arguments[0].getBoundingClientRect().bottom", p.e("Image1")),
+                        p.js("return arguments[0].getBoundingClientRect().top", p.e("info1")))
+        p.e("case_reponse").click()
+        self.touches("3", Keys.RETURN)
+        self.assertEqual(p.texte("cote1"), "3 cm")
+
+
+if __name__ == "__main__":
+    tst_page.PAGE = sys.argv[1]
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
