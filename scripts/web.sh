@@ -5,7 +5,9 @@
 # Writes the web page, build-web/quadrilo.html: one file that holds the whole
 # program and opens offline in any browser.
 #   scripts/web.sh          build the page
-#   scripts/web.sh test     build it, then run the page's tests in Chromium
+#   scripts/web.sh test     build it, then run the page's tests in Chromium and
+#                           WebKitGTK, and a short monkey (QUADRILO_SINGE_ACTIONS=50000
+#                           for a long one)
 #   scripts/web.sh bench    build it, then its size and start-up benchmark
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +32,12 @@ cmake --build "$construction" -j2
 echo "Written: $construction/quadrilo.html"
 
 case "${1:-}" in
-test) /usr/bin/python3 "$racine/tests/web/tst_page.py" "$construction/quadrilo.html" ;;
+test)
+    echec=0
+    for t in tst_page.py tst_eleves.py tst_webkit.py singe.py; do
+        /usr/bin/python3 "$racine/tests/web/$t" "$construction/quadrilo.html" || echec=1
+    done
+    exit "$echec"
+    ;;
 bench) /usr/bin/python3 "$racine/bench/page_web.py" "$construction/quadrilo.html" ;;
 esac

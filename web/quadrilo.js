@@ -603,7 +603,9 @@ function suit_la_largeur() {
   const applique = () => racine.classList.toggle("etroit", etroite.matches);
   etroite.addEventListener("change", applique);
   applique();
-  new ResizeObserver(ajuste_croquis).observe(cadre);
+  // Scaling the sketch may change the width again (a scroll bar comes or
+  // goes): the next frame takes it, not this observer's loop.
+  new ResizeObserver(() => requestAnimationFrame(ajuste_croquis)).observe(cadre);
   window.addEventListener("resize", ajuste_croquis);
 }
 

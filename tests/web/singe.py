@@ -8,7 +8,7 @@ error, and any call into the logic that does not end.
 
     /usr/bin/python3 tests/web/singe.py build-web/quadrilo.html
 
-QUADRILO_SINGE_ACTIONS sets the number of actions (2000 by default, about a
+QUADRILO_SINGE_ACTIONS sets the number of actions (4000 by default, about a
 minute; a long run takes 50000), QUADRILO_SINGE_GRAINE the seed (random by
 default). The seed is printed first, so that a failing run can be replayed."""
 
@@ -126,7 +126,7 @@ class Singe:
 
 def main():
     page = sys.argv[1]
-    nombre = int(os.environ.get("QUADRILO_SINGE_ACTIONS", "2000"))
+    nombre = int(os.environ.get("QUADRILO_SINGE_ACTIONS", "4000"))
     graine = int(os.environ.get("QUADRILO_SINGE_GRAINE", str(random.SystemRandom().randrange(2**32))))
     print(f"monkey: seed {graine}, {nombre} actions", flush=True)
     url = urllib.parse.urljoin("file:", urllib.parse.quote(os.path.abspath(page)))
