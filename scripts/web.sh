@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Writes the web page, build-web/quadrilo.html: one file that holds the whole
-# program and opens offline in any browser.
+# program and opens offline in any browser; and build-web/quadrilo-scorm.zip,
+# the same page as a SCORM 1.2 package for a school's learning platform.
 #   scripts/web.sh          build the page
 #   scripts/web.sh test     build it, then run the page's tests in Chromium
 #   scripts/web.sh bench    build it, then its size and start-up benchmark
@@ -27,7 +28,7 @@ export NODE_PATH=/usr/share/nodejs
 
 emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUADRILO_WERROR=ON >/dev/null
 cmake --build "$construction" -j2
-echo "Written: $construction/quadrilo.html"
+echo "Written: $construction/quadrilo.html, $construction/quadrilo-scorm.zip"
 
 case "${1:-}" in
 test) /usr/bin/python3 "$racine/tests/web/tst_page.py" "$construction/quadrilo.html" ;;
