@@ -27,6 +27,9 @@ web | web-test)
     # real Chromium driven through Selenium.
     paquets="cmake make emscripten fonts-comic-neue"
     [ "$1" = web-test ] && paquets="$paquets chromium chromium-driver python3-selenium"
+    # The SCORM test platform: its run-time through npm, the manifest through xmllint.
+    [ "$1" = web-test ] && paquets="$paquets libxml2-utils"
+    [ "$1" = web-test ] && ! command -v npm >/dev/null && paquets="$paquets npm"
     recommandes=--no-install-recommends
     ;;
 esac

@@ -31,6 +31,15 @@ cmake --build "$construction" -j2
 echo "Written: $construction/quadrilo.html, $construction/quadrilo-scorm.zip"
 
 case "${1:-}" in
-test) /usr/bin/python3 "$racine/tests/web/tst_page.py" "$construction/quadrilo.html" ;;
+test)
+    /usr/bin/python3 "$racine/tests/web/tst_page.py" "$construction/quadrilo.html"
+    # The test platform's SCORM run-time, at the version its lock file pins.
+    mkdir -p "$construction/plateforme"
+    cp "$racine/tests/web/plateforme/package.json" "$racine/tests/web/plateforme/package-lock.json" \
+        "$construction/plateforme/"
+    npm ci --prefix "$construction/plateforme" --no-audit --no-fund --loglevel=error
+    /usr/bin/python3 "$racine/tests/web/tst_scorm.py" "$construction/quadrilo-scorm.zip" \
+        "$construction/plateforme/node_modules/scorm-again/dist/scorm12.js"
+    ;;
 bench) /usr/bin/python3 "$racine/bench/page_web.py" "$construction/quadrilo.html" ;;
 esac
