@@ -7,7 +7,7 @@ the API, the page in a frame) in a headless Chromium: the calls in their
 order, the lesson status after a solved and an abandoned exercise, the
 session time, and platforms that fail.
 
-    /usr/bin/python3 tests/web/tst_scorm.py build-web/quadrilo-scorm.zip scorm12.js
+    /usr/bin/python3 tests/web/tst_scorm.py build-web/quadrilo-scorm.zip scorm12.js [TEST...]
 
 The second argument is scorm-again's dist/scorm12.js. Expected values are
 SCORM 1.2's and the design's, written out here."""
@@ -340,14 +340,19 @@ class TestPlateforme(unittest.TestCase):
                 self.assertEqual(journal[-1][0::2], [echec, comment])
 
     # A platform of another origin cannot be reached: the page finds no API
-    # and works as alone, telling no one and logging nothing.
+    # and works as alone, telling no one and logging nothing. (Another port,
+    # not another host: a frame of another site runs in a process of its own,
+    # whose log the driver does not read.)
     def test_plateforme_d_une_autre_origine(self):
-        ailleurs = self.racine.replace("127.0.0.1", "localhost") + "quadrilo.html"
-        p = self.ouvre(page=ailleurs)
-        self.resout(p)
-        self.assertEqual(self.quitte(), [])
+        autre = Serveur(self.dossier)
+        try:
+            p = self.ouvre(page=f"http://127.0.0.1:{autre.port}/quadrilo.html")
+            self.assertEqual(self.resout(p)[-1], ("quadrilo", SUCCES, "OK"))
+            self.assertEqual(self.quitte(), [])
+        finally:
+            autre.arrete()
 
 
 if __name__ == "__main__":
     PAQUET, RUNTIME = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
