@@ -3,7 +3,8 @@
 
 # Writes the one self-contained page: the template with the style, the font
 # (base64), the introduction's text, the module (its WebAssembly already
-# inside as base64) and the script put in place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
+# inside as base64), the script and the learning platform's script put in
+# place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
 cmake_minimum_required(VERSION 3.22)
 file(READ ${MODELE} page)
 file(READ ${STYLE} style)
