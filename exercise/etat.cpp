@@ -42,6 +42,7 @@ void Resol::efface_recherche() {
 // The side labels, the question controls, Button1, Button4 and Memo1 are
 // already hidden when Button2 can be clicked: the sequence hid them.
 void Resol::Button2Click() {
+    vue_.avancement(Avancement::exercice_commence);
     efface_recherche();
     vue_.montre(Controle::etape1);
     vue_.montre(Controle::info1);

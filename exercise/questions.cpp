@@ -189,6 +189,7 @@ void Resol::etape_finale() {
 }
 
 void Resol::reussite() {
+    vue_.avancement(Avancement::cote_trouve);
     vue_.boite_message(u8"C'est bien. Tu peux passer à la rédaction ou chercher un "
                        "nouvel exercice. Dans ce cas, clique sur le bouton "
                        "\"Nouvelle recherche\"."_cp1252);

@@ -53,6 +53,10 @@ enum class Couleur : std::uint8_t { clWindowText, clRed };
 // information with OK.
 enum class Dialogue : std::uint8_t { avertissement_oui_non, information };
 
+// How far the pupil has gone: an exercise starts (the reset for a new one),
+// or the sought side is found (the success message is about to show).
+enum class Avancement : std::uint8_t { exercice_commence, cote_trouve };
+
 class Vue {
   public:
     virtual ~Vue() = default;
@@ -74,6 +78,8 @@ class Vue {
     // The arrow, the answer box and the question text are all in place for
     // question num_question; 0 when no question is shown.
     virtual void question_posee(std::uint8_t num_question) = 0;
+    // For a front-end that reports the pupil's progress; others ignore it.
+    virtual void avancement(Avancement) {}
 
     // A text and OK, under the application title.
     virtual void boite_message(std::string_view texte) = 0;

@@ -28,7 +28,7 @@ web | web-test)
     # Selenium, and npm for the accessibility checker they inject.
     paquets="cmake make emscripten fonts-comic-neue"
     [ "$1" = web-test ] && paquets="$paquets chromium chromium-driver python3-selenium
-        webkit2gtk-driver xvfb xauth"
+        webkit2gtk-driver xvfb xauth libxml2-utils"
     # A node that brings its own npm conflicts with Debian's.
     [ "$1" = web-test ] && ! command -v npm >/dev/null && paquets="$paquets npm"
     recommandes=--no-install-recommends
@@ -45,12 +45,13 @@ fi
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 
-# The page's tests inject axe-core, at the version their lock file pins.
+# The page's tests inject axe-core and play a learning platform with
+# scorm-again, at the versions their lock file pins.
 installe_npm() {
     [ "${1:-}" = web-test ] || return 0
-    if [ ! -f "$racine/tests/web/node_modules/axe-core/axe.min.js" ]; then
-        (cd "$racine/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
-    fi
+    # npm ls fails when a package is missing or not at its pinned version.
+    (cd "$racine/tests/web" &&
+        { npm ls --depth=0 >/dev/null 2>&1 || npm ci --no-audit --no-fund --loglevel=error; })
 }
 
 manquants=""

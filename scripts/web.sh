@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Writes the web page, build-web/quadrilo.html: one file that holds the whole
-# program and opens offline in any browser.
+# program and opens offline in any browser; and build-web/quadrilo-scorm.zip,
+# the same page as a SCORM 1.2 package for a school's learning platform.
 #   scripts/web.sh          build the page
 #   scripts/web.sh test     build it, then run the page's tests in Chromium and
 #                           WebKitGTK, and a short monkey (QUADRILO_SINGE_ACTIONS=50000
@@ -29,7 +30,7 @@ export NODE_PATH=/usr/share/nodejs
 
 emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUADRILO_WERROR=ON >/dev/null
 cmake --build "$construction" -j2
-echo "Written: $construction/quadrilo.html"
+echo "Written: $construction/quadrilo.html, $construction/quadrilo-scorm.zip"
 
 case "${1:-}" in
 test)
@@ -37,6 +38,8 @@ test)
     for t in tst_page.py tst_eleves.py tst_webkit.py singe.py; do
         /usr/bin/python3 "$racine/tests/web/$t" "$construction/quadrilo.html" || echec=1
     done
+    /usr/bin/python3 "$racine/tests/web/tst_scorm.py" "$construction/quadrilo-scorm.zip" \
+        "$racine/tests/web/node_modules/scorm-again/dist/scorm12.js" || echec=1
     exit "$echec"
     ;;
 bench) /usr/bin/python3 "$racine/bench/page_web.py" "$construction/quadrilo.html" ;;

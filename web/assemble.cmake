@@ -3,11 +3,13 @@
 
 # Writes the one self-contained page: the template with the style, the font
 # (base64), the introduction's text, the module (its WebAssembly already
-# inside as base64) and the script put in place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
+# inside as base64), the script and the learning platform's script put in
+# place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
 cmake_minimum_required(VERSION 3.22)
 file(READ ${MODELE} page)
 file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
+file(READ ${SCORM} scorm)
 file(READ ${MODULE} module)
 file(READ ${INTRODUCTION} introduction)
 string(REGEX REPLACE "\n$" "" introduction "${introduction}")
@@ -20,9 +22,14 @@ string(FIND "${script}" "</script" fin)
 if(NOT fin EQUAL -1)
     message(FATAL_ERROR "the script holds </script")
 endif()
+string(FIND "${scorm}" "</script" fin)
+if(NOT fin EQUAL -1)
+    message(FATAL_ERROR "the platform's script holds </script")
+endif()
 string(REPLACE "@INTRODUCTION@" "${introduction}" page "${page}")
 string(REPLACE "@POLICE@" "${police}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
+string(REPLACE "@SCORM@" "${scorm}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")
 string(REPLACE "@MODULE@" "${module}" page "${page}")
 file(WRITE ${SORTIE} "${page}")

@@ -30,6 +30,7 @@ class VueWeb final : public Vue {
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
     void question_posee(std::uint8_t num_question) override;
+    void avancement(Avancement etape) override; // web/avancement.cpp
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, Dialogue type) override;
 
