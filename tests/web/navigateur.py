@@ -1,19 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The QUADRILO developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Debian's headless Chromium under Selenium, the page served from 127.0.0.1,
-and a small PNG reader: what the page's tests and its benchmark share."""
+"""Debian's headless Chromium and WebKitGTK under Selenium, the page served
+from 127.0.0.1, and a small PNG reader: what the page's tests and its
+benchmark share."""
 
 import functools
+import glob
 import http.server
+import os
 import shutil
 import struct
+import subprocess
 import tempfile
 import threading
 import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.webkitgtk.options import Options as OptionsWebKit
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -41,6 +46,57 @@ class Navigateur:
             self.driver.quit()
         finally:
             shutil.rmtree(self.profil, ignore_errors=True)
+
+
+class EcranVirtuel:
+    """An Xvfb display on a free number, stopped by arrete()."""
+
+    def __init__(self):
+        lecture, ecriture = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"], pass_fds=(ecriture,), stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(ecriture)
+        with os.fdopen(lecture) as f:
+            self.nom = ":" + f.readline().strip()
+
+    def arrete(self):
+        self.xvfb.terminate()
+        self.xvfb.wait()
+
+
+class NavigateurWebKit:
+    """WebKitGTK (the engine of the tablets' browser) through its WebDriver,
+    under a virtual display of its own; as Navigateur, but without a log."""
+
+    def __init__(self, largeur=1000, hauteur=800):
+        self.ecran = EcranVirtuel()
+        self.display = os.environ.get("DISPLAY")
+        os.environ["DISPLAY"] = self.ecran.nom
+        options = OptionsWebKit()
+        options.binary_location = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
+        options.add_argument("--automation")
+        try:
+            self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                              options=options)
+            self.driver.set_window_size(largeur, hauteur)
+        except Exception:
+            self.arrete_ecran()
+            raise
+
+    def arrete_ecran(self):
+        self.ecran.arrete()
+        if self.display is None:
+            os.environ.pop("DISPLAY", None)
+        else:
+            os.environ["DISPLAY"] = self.display
+
+    def quitte(self):
+        try:
+            self.driver.quit()
+        finally:
+            self.arrete_ecran()
 
 
 class _Silencieux(http.server.SimpleHTTPRequestHandler):

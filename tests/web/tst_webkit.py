@@ -8,62 +8,29 @@ and No, and the narrow layout.
 
     /usr/bin/python3 tests/web/tst_webkit.py build-web/quadrilo.html"""
 
-import glob
 import os
-import subprocess
 import sys
 import unittest
 import urllib.parse
 
-from selenium import webdriver
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.webkitgtk.options import Options
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
+from navigateur import NavigateurWebKit  # noqa: E402
 from tst_page import (COTE_1, COTE_2, CONSIGNE, FLECHE, HYPOTENUSE, INTRODUCTION,  # noqa: E402
                       REPRISE, SUCCES, Page)
-
-
-class EcranVirtuel:
-    """An Xvfb display on a free number, stopped by arrete()."""
-
-    def __init__(self):
-        lecture, ecriture = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"], pass_fds=(ecriture,), stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(ecriture)
-        with os.fdopen(lecture) as f:
-            self.nom = ":" + f.readline().strip()
-
-    def arrete(self):
-        self.xvfb.terminate()
-        self.xvfb.wait()
 
 
 class TestWebKit(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.ecran = EcranVirtuel()
-        os.environ["DISPLAY"] = cls.ecran.nom
-        options = Options()
-        options.binary_location = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
-        options.add_argument("--automation")
-        try:
-            cls.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                             options=options)
-        except Exception:
-            cls.ecran.arrete()
-            raise
+        cls.navigateur = NavigateurWebKit()
+        cls.driver = cls.navigateur.driver
 
     @classmethod
     def tearDownClass(cls):
-        try:
-            cls.driver.quit()
-        finally:
-            cls.ecran.arrete()
+        cls.navigateur.quitte()
 
     def setUp(self):
         self.driver.set_window_size(1000, 800)
