@@ -68,15 +68,17 @@ class EcranVirtuel:
 
 class NavigateurWebKit:
     """WebKitGTK (the engine of the tablets' browser) through its WebDriver,
-    under a virtual display of its own; as Navigateur, but without a log."""
+    under a virtual display of its own; as Navigateur, but without a log.
+    Arguments are MiniBrowser's, its web settings among them."""
 
-    def __init__(self, largeur=1000, hauteur=800):
+    def __init__(self, largeur=1000, hauteur=800, arguments=()):
         self.ecran = EcranVirtuel()
         self.display = os.environ.get("DISPLAY")
         os.environ["DISPLAY"] = self.ecran.nom
         options = OptionsWebKit()
         options.binary_location = glob.glob("/usr/lib/*/webkit2gtk-4.1/MiniBrowser")[0]
-        options.add_argument("--automation")
+        for a in ("--automation", *arguments):
+            options.add_argument(a)
         try:
             self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
                                               options=options)

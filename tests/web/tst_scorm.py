@@ -3,9 +3,9 @@
 
 """The page as a SCORM 1.2 package: the zip and its manifest, then the
 package's page inside a test platform (scorm-again's SCORM 1.2 run-time as
-the API, the page in a frame) in a headless Chromium: the calls in their
-order, the lesson status after a solved and an abandoned exercise, the
-session time, and platforms that fail.
+the API, the page in a frame), in headless Chromium and in WebKitGTK: the
+calls in their order, the lesson status after a solved and an abandoned
+exercise, the session time, and platforms that fail.
 
     /usr/bin/python3 tests/web/tst_scorm.py build-web/quadrilo-scorm.zip scorm12.js [TEST...]
 
@@ -20,11 +20,12 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 import xml.etree.ElementTree as ET
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from navigateur import Navigateur, Serveur  # noqa: E402
+from navigateur import Navigateur, NavigateurWebKit, Serveur  # noqa: E402
 from tst_page import CONSIGNE, HYPOTENUSE, INTRODUCTION, SUCCES, Page  # noqa: E402
 
 PAQUET = None
@@ -36,6 +37,36 @@ CP = "{http://www.imsproject.org/xsd/imscp_rootv1p1p2}"
 ADLCP = "{http://www.adlnet.org/xsd/adlcp_rootv1p2}"
 MD = "{http://www.imsglobal.org/xsd/imsmd_rootv1p2p1}"
 XML = "{http://www.w3.org/XML/1998/namespace}"
+
+# Written by the tests before the package's page, in a copy of it. What the
+# page would log (errors, rejections, console errors and warnings) is kept in
+# erreurs_page by the window that outlives it, the platform's (in a message to
+# it when it is of another origin); with ?horloge in its address, the page's
+# clock stands at window.horloge milliseconds, which the test moves.
+SONDE = """<script>
+(() => {
+  const haut = window.opener ?? window.top;
+  let note;
+  try {
+    haut.erreurs_page ??= new haut.Array();
+    note = (texte) => haut.erreurs_page.push(String(texte));
+  } catch {
+    note = (texte) => haut.postMessage({ erreur_page: String(texte) }, "*");
+  }
+  addEventListener("error", (e) => note("error: " + (e.message ?? e.target?.outerHTML)), true);
+  addEventListener("unhandledrejection", (e) => note("rejection: " + e.reason));
+  for (const niveau of ["error", "warn"]) {
+    const ecrit = console[niveau];
+    console[niveau] = (...a) => { note(niveau + ": " + a.join(" ")); ecrit.apply(console, a); };
+  }
+  if (new URLSearchParams(location.search).has("horloge")) {
+    window.horloge = 0;
+    performance.now = () => window.horloge;
+  }
+})();
+</script>
+"""
+PAGE_SONDEE = "quadrilo-sonde.html"
 
 # SCORM 1.2's CMITimespan as the page writes it: four digits of hours.
 DUREE = re.compile(r"^(\d{4}):([0-5]\d):([0-5]\d)\.(\d\d)$")
@@ -101,19 +132,59 @@ class TestPaquet(unittest.TestCase):
                             r"""(src|href)\s*=\s*["']?(https?:)?//""")
 
 
-class TestPlateforme(unittest.TestCase):
-    """The package's page inside the test platform, served from 127.0.0.1."""
+class Chromium:
+    """Chromium, whose driver reads the page's log: the package's page itself."""
+
+    demarre = Navigateur
+    page = "quadrilo.html"
+
+    @staticmethod
+    def erreurs(d):
+        return [e for e in d.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
+
+
+class WebKit:
+    """WebKitGTK, whose driver reads no log: the page with the probe before it."""
+
+    page = PAGE_SONDEE
+
+    @staticmethod
+    def demarre():
+        # As chromedriver does, let a page open a window without a click: the
+        # platform opens the package's page in one.
+        return NavigateurWebKit(arguments=["--javascript-can-open-windows-automatically=true"])
+
+    @staticmethod
+    def erreurs(d):
+        return d.execute_script("const e = window.erreurs_page ?? []; window.erreurs_page = [];"
+                                "return e")
+
+
+class Plateforme:
+    """The package's page inside the test platform, served from 127.0.0.1, in
+    the engine that the test class names."""
+
+    moteur = None
 
     @classmethod
     def setUpClass(cls):
         cls.dossier = tempfile.mkdtemp(prefix="quadrilo-scorm-")
         with zipfile.ZipFile(PAQUET) as z:
             z.extractall(cls.dossier)
+        with open(os.path.join(cls.dossier, "quadrilo.html"), encoding="utf-8") as f:
+            page = f.read()
+        with open(os.path.join(cls.dossier, PAGE_SONDEE), "w", encoding="utf-8") as f:
+            f.write(page.replace("<head>\n", "<head>\n" + SONDE, 1))
         shutil.copy(PLATEFORME, cls.dossier)
         shutil.copy(RUNTIME, os.path.join(cls.dossier, "scorm12.js"))
         cls.serveur = Serveur(cls.dossier)
         cls.racine = f"http://127.0.0.1:{cls.serveur.port}/"
-        cls.navigateur = Navigateur()
+        try:
+            cls.navigateur = cls.moteur.demarre()
+        except Exception:
+            cls.serveur.arrete()
+            raise
+        cls.principale = cls.navigateur.driver.current_window_handle
 
     @classmethod
     def tearDownClass(cls):
@@ -123,32 +194,45 @@ class TestPlateforme(unittest.TestCase):
 
     def setUp(self):
         self.d = self.navigateur.driver
-        self.d.get_log("browser")
+        self.plateforme()
+        self.moteur.erreurs(self.d)
+        self.erreurs = []
 
     def tearDown(self):
         # Whatever the platform does, the page logs nothing.
-        self.d.switch_to.window(self.d.window_handles[0])
-        journal = [e for e in self.d.get_log("browser") if e["level"] in ("SEVERE", "WARNING")]
-        self.assertEqual(journal, [])
+        self.releve()
+        self.assertEqual(self.erreurs, [])
+
+    def releve(self):
+        """What the page has logged so far, read before the platform goes."""
+        self.plateforme()
+        self.erreurs += self.moteur.erreurs(self.d)
 
     # The platform's side.
 
     def plateforme(self):
-        self.d.switch_to.window(self.d.window_handles[0])
+        self.d.switch_to.window(self.principale)
         self.d.switch_to.default_content()
 
-    def ouvre(self, cadre="simple", **reglages):
+    def ouvre(self, cadre="simple", page=None, **reglages):
         """Opens the platform; the page inside it, its introduction box open."""
-        requete = "&".join(f"{k}={v}" for k, v in dict(cadre=cadre, **reglages).items())
+        self.releve()
+        requete = urllib.parse.urlencode(dict(cadre=cadre, page=page or self.moteur.page,
+                                              **reglages))
         self.cadre = cadre
         self.debut = time.monotonic()
         self.d.get(self.racine + "plateforme.html?" + requete)
         return self.entre()
 
+    def fenetre(self):
+        """The page's window, opened by the platform."""
+        (autre,) = set(self.d.window_handles) - {self.principale}
+        return autre
+
     def entre(self):
         if self.cadre == "fenetre":
             Page(self.d, None).attend(lambda: len(self.d.window_handles) == 2, "the window")
-            self.d.switch_to.window(self.d.window_handles[1])
+            self.d.switch_to.window(self.fenetre())
         else:
             self.d.switch_to.frame("contenu")
             if self.cadre == "imbrique":
@@ -167,7 +251,7 @@ class TestPlateforme(unittest.TestCase):
     def entre_sans_attendre(self):
         if self.cadre == "fenetre":
             if len(self.d.window_handles) == 2:
-                self.d.switch_to.window(self.d.window_handles[1])
+                self.d.switch_to.window(self.fenetre())
         else:
             self.d.switch_to.frame("contenu")
             if self.cadre == "imbrique":
@@ -295,33 +379,24 @@ class TestPlateforme(unittest.TestCase):
     # The session time in SCORM 1.2's form, hours on four digits, hundredths
     # cut off, with the page's clock held still by the test.
     def test_duree_de_session(self):
-        horloge = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-            if (window !== window.top) {
-                window.horloge = 0;
-                performance.now = () => window.horloge;
-            }"""})
         cas = {0: "0000:00:00.00", 1234.5678: "0000:00:01.23", 59999: "0000:00:59.99",
                3723456: "0001:02:03.45", 36000000: "0010:00:00.00",
                # 9999 hours, 59 minutes and 59.99 seconds is the longest time it can say.
                35999999990: "9999:59:59.99", 40000000000: "9999:59:59.99"}
-        try:
-            for millisecondes, attendu in cas.items():
-                with self.subTest(millisecondes):
-                    p = self.ouvre()
-                    p.js("window.horloge = arguments[0]", millisecondes)
-                    journal = self.quitte()
-                    self.assertIn(["LMSSetValue", ["cmi.core.session_time", attendu], "true"],
-                                  journal)
-        finally:
-            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                   {"identifier": horloge["identifier"]})
+        for millisecondes, attendu in cas.items():
+            with self.subTest(millisecondes):
+                p = self.ouvre(page=PAGE_SONDEE + "?horloge")
+                p.js("window.horloge = arguments[0]", millisecondes)
+                journal = self.quitte()
+                self.assertIn(["LMSSetValue", ["cmi.core.session_time", attendu], "true"],
+                              journal)
 
     # A platform whose call answers "false" or throws: the page says nothing,
     # calls nothing more, and the pupil sees the exercise as without any
     # platform at all.
     def test_plateforme_defaillante(self):
         self.cadre = "simple"
-        p = Page(self.d, self.racine + "quadrilo.html")
+        p = Page(self.d, self.racine + self.moteur.page)
         p.ouvre()
         sans_plateforme = (self.resout(p), self.ecran(p))
         self.assertEqual(sans_plateforme[0][-1], ("quadrilo", SUCCES, "OK"))
@@ -346,11 +421,19 @@ class TestPlateforme(unittest.TestCase):
     def test_plateforme_d_une_autre_origine(self):
         autre = Serveur(self.dossier)
         try:
-            p = self.ouvre(page=f"http://127.0.0.1:{autre.port}/quadrilo.html")
+            p = self.ouvre(page=f"http://127.0.0.1:{autre.port}/{self.moteur.page}")
             self.assertEqual(self.resout(p)[-1], ("quadrilo", SUCCES, "OK"))
             self.assertEqual(self.quitte(), [])
         finally:
             autre.arrete()
+
+
+class TestPlateformeChromium(Plateforme, unittest.TestCase):
+    moteur = Chromium
+
+
+class TestPlateformeWebKit(Plateforme, unittest.TestCase):
+    moteur = WebKit
 
 
 if __name__ == "__main__":
