@@ -6,11 +6,9 @@
 // the shared table, drives them through the calls below and answers the keys
 // and clicks that the desktop's handlers answer.
 
-const largeur_formulaire = 738;
-const hauteur_formulaire = 549;
-
-// The page's events, numbered as web/main.cpp reads them.
-const evenement = { entree: 0, clic: 1, changement: 2 };
+// The form's size, from the module's table.
+let largeur_formulaire = 0;
+let hauteur_formulaire = 0;
 
 const formulaire = document.getElementById("Form1");
 const cadre = document.getElementById("cadre");
@@ -81,8 +79,14 @@ function virgule_du_pave(e) {
 }
 
 const fenetre = {
-  style(familles, hauteur, hauteur_grande, rouge, blanc, ombre) {
+  style(familles, hauteur, hauteur_grande, rouge, blanc, ombre, fenetre, largeur, hauteur_formulaire_) {
     const s = document.documentElement.style;
+    s.setProperty("--couleur-fenetre", couleur(fenetre));
+    s.setProperty("--largeur-formulaire", largeur + "px");
+    s.setProperty("--hauteur-formulaire", hauteur_formulaire_ + "px");
+    largeur_formulaire = largeur;
+    hauteur_formulaire = hauteur_formulaire_;
+    ajuste_echelle();
     s.setProperty("--police", familles);
     s.setProperty("--hauteur-police", hauteur + "px");
     s.setProperty("--hauteur-police-grande", hauteur_grande + "px");
@@ -155,10 +159,10 @@ const fenetre = {
   // The desktop's event wiring: "entree" (Enter, main or keypad, in an edit
   // box), "clic" (a button) or "changement" (the pupil picks or types in the
   // unit box; a text set by the program fires no input event).
-  relie(id, nom_evenement) {
+  // The module numbers the events; the script only hands the number back.
+  relie(id, n, nom_evenement) {
     const e = controles[id];
-    const n = evenement[nom_evenement];
-    if (nom_evenement === "entree") e.addEventListener("keydown", entree);
+    if (nom_evenement === "entree") e.addEventListener("keydown", (k) => entree(k, n));
     else if (nom_evenement === "clic") e.addEventListener("click", () => appelle(n, id));
     else e.addEventListener("input", () => appelle(n, id));
   },
@@ -311,10 +315,10 @@ boite.addEventListener("cancel", (e) => {
 // Enter, main or keypad, in the five boxes that react to it runs their
 // key-down handler and never reaches them as a character; nor does it press
 // the button of the box it opens.
-function entree(e) {
+function entree(e, n) {
   if (e.key !== "Enter" || e.isComposing) return;
   e.preventDefault();
-  appelle(evenement.entree, numero_de(e.currentTarget));
+  appelle(n, numero_de(e.currentTarget));
 }
 
 // Tab and Shift+Tab follow the desktop's tab order over the controls that can
@@ -333,6 +337,7 @@ function tabulation(e) {
 // The whole form scales down to fit a small viewport (or a large zoom), and
 // is drawn at that scale, so it stays sharp.
 function ajuste_echelle() {
+  if (largeur_formulaire === 0) return;
   const echelle = Math.min(1, window.innerWidth / largeur_formulaire,
                            window.innerHeight / hauteur_formulaire);
   formulaire.style.transform = `scale(${echelle})`;
