@@ -77,3 +77,13 @@ TEST_CASE("the logic's bytes reach the window as UTF-8") {
         CHECK(cp1252_vers_utf8(c.converti) == c.attendu);
     }
 }
+
+// The whole range where Windows-1252 leaves Latin-1, both ways: the 27 bytes
+// it defines, in order, against their characters as the chart shows them.
+TEST_CASE("the letters of 0x80 to 0x9F, each one") {
+    const std::string octets = "\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E"
+                               "\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F";
+    const std::string caracteres = "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ";
+    CHECK(cp1252_vers_utf8(octets) == caracteres);
+    CHECK(utf8_vers_cp1252(caracteres) == octets);
+}

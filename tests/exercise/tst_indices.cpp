@@ -109,7 +109,7 @@ TEST_CASE("hints: one for each refused answer") {
             e.tape(boite, c.refusees[i]);
             const auto ecran = e.vue.controles();
             e.entree(boite);
-            CHECK(e.textes_des_boites() == Textes(c.indices.begin(), c.indices.begin() + i + 1));
+            REQUIRE(e.textes_des_boites() == Textes(c.indices.begin(), c.indices.begin() + i + 1));
             CHECK(e.vue.boites.back().genre == GenreBoite::message);
             CHECK(e.vue.controles() == ecran);
             CHECK(e.question() == question);
@@ -194,6 +194,18 @@ TEST_CASE("hints: the lengths given again") {
             e.vue.boites.clear();
             e.repond_tout({aire});
         }
+
+        // The restart leaves nothing behind: in the next exercise the first
+        // vertex is written on the sketch as always.
+        e.repond_tout({"64"});
+        e.repond("8");
+        CHECK(e.textes_des_boites() == Textes{bravo});
+        e.vue.boites.clear();
+        REQUIRE(e.vue[Controle::Button2].visible);
+        e.resol.Button2Click();
+        e.commence("DEF D EF");
+        e.repond_tout({"D"});
+        CHECK(e.texte(Controle::sommet0) == "D");
     }
 }
 

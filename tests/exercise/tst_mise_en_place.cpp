@@ -59,6 +59,9 @@ TEST_CASE("set-up: a refused line") {
         {"capitale accentuée", 1, "ÀBC", majuscules},
         {"chiffre", 1, "AB1", majuscules},
         {"blanc", 1, "AB ", majuscules},
+        // The characters on either side of A to Z in ASCII.
+        {"arobase, juste avant A", 1, "@BC", majuscules},
+        {"crochet, juste après Z", 1, "AB[", majuscules},
 
         // The right angle, with the triangle ABC.
         {"angle vide", 2, "", une_lettre},
@@ -89,7 +92,7 @@ TEST_CASE("set-up: a refused line") {
         const auto avant = e.vue.controles();
         e.entree(ligne);
 
-        CHECK(e.textes_des_boites() == Textes{c.message});
+        REQUIRE(e.textes_des_boites() == Textes{c.message});
         CHECK(e.vue.boites.front().genre == GenreBoite::message);
         CHECK(e.vue.controles() == avant);
         CHECK(e.texte(ligne) == c.texte);

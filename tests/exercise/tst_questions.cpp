@@ -270,7 +270,7 @@ TEST_CASE("questions: success") {
         e.repond(c.racines.back());
         for (int fois = 1; fois <= 2; ++fois) {
             CAPTURE(fois);
-            CHECK(e.textes_des_boites() == c.boites);
+            REQUIRE(e.textes_des_boites() == c.boites);
             CHECK(e.vue.boites.front().genre == GenreBoite::message);
             if (c.boites.size() == 2) {
                 CHECK(e.vue.boites.back().genre == GenreBoite::information);

@@ -224,7 +224,7 @@ TEST_CASE("answer checks: refused") {
         }
 
         e.entree(boite);
-        CHECK(e.textes_des_boites() == Textes{c.indice});
+        REQUIRE(e.textes_des_boites() == Textes{c.indice});
         CHECK(e.vue.boites.back().genre ==
               (reprise ? GenreBoite::avertissement : GenreBoite::message));
         CHECK(e.vue.controles() == ecran);
