@@ -5,6 +5,7 @@
 // outer size, frame and caption included, at the first show, and the pupil's
 // own size kept when the window is minimised and restored.
 #include "tests/support/fenetre_de_test.h"
+#include "tests/support/formulaire_attendu.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -32,12 +33,12 @@ class TestCadre : public QObject {
     void cleanup() { f.reset(); }
 
     void taille_exterieure_au_premier_affichage() {
-        QTRY_COMPARE(f->form.frameGeometry(), QRect(192, 114, 738, 549));
+        QTRY_COMPARE(f->form.frameGeometry(), formulaire_attendu().cadre);
     }
 
     void reduire_puis_restaurer_garde_la_taille() {
         TForm1& form = f->form;
-        QTRY_COMPARE(form.frameGeometry().size(), QSize(738, 549));
+        QTRY_COMPARE(form.frameGeometry().size(), formulaire_attendu().cadre.size());
         form.resize(900, 700);
         QTRY_COMPARE(form.size(), QSize(900, 700));
 

@@ -7,8 +7,8 @@
 #include "design/controles.h"
 #include "desktop/croquis.h"
 #include "desktop/form1.h"
-#include "tests/support/controles_attendus.h"
 #include "tests/support/fenetre_de_test.h"
+#include "tests/support/formulaire_attendu.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,8 +45,9 @@ class TestEchelle : public QObject {
     }
 
     void places_logiques() {
-        for (const ControleAttendu& c : controles_attendus)
-            QCOMPARE(w(c.nom)->pos(), QPoint(c.gauche, c.haut));
+        for (const ControleAttendu& c : formulaire_attendu().controles) {
+            QCOMPARE(form->findChild<QWidget*>(c.nom)->pos(), c.place.topLeft());
+        }
     }
 
     // Every corner is drawn where it falls on the device pixels, and the

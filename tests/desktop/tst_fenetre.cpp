@@ -6,8 +6,8 @@
 #include "design/controles.h"
 #include "desktop/croquis.h"
 #include "desktop/form1.h"
-#include "tests/support/controles_attendus.h"
 #include "tests/support/fenetre_de_test.h"
+#include "tests/support/formulaire_attendu.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -77,8 +77,8 @@ class TestFenetre : public QObject {
         QCOMPARE(b.titre, titre_programme);
         QCOMPARE(b.texte, introduction);
         QVERIFY(!b.fenetre_visible);
-        QCOMPARE(form->windowTitle(), QStringLiteral("QUADRILO"));
-        QCOMPARE(form->frameGeometry(), QRect(192, 114, 738, 549));
+        QCOMPARE(form->windowTitle(), formulaire_attendu().titre);
+        QCOMPARE(form->frameGeometry(), formulaire_attendu().cadre);
         QCOMPARE(QApplication::focusWidget(), w("info1"));
     }
 
@@ -89,10 +89,10 @@ class TestFenetre : public QObject {
         QTest::addColumn<QString>("texte");
         // After start-up only the sketch, the three empty side labels,
         // Button3 and the first set-up line are shown.
-        for (const ControleAttendu& c : controles_attendus)
-            QTest::newRow(c.nom) << QString::fromLatin1(c.nom)
-                                 << QRect(c.gauche, c.haut, c.largeur, c.hauteur)
-                                 << c.visible_au_demarrage << QString::fromUtf8(c.texte);
+        for (const ControleAttendu& c : formulaire_attendu().controles) {
+            QTest::newRow(qPrintable(c.nom))
+                << c.nom << c.place << c.visible_au_demarrage << c.texte;
+        }
     }
 
     void table_des_controles() {
@@ -112,9 +112,7 @@ class TestFenetre : public QObject {
     }
 
     void ordre_de_tabulation() {
-        const char* ordre[] = {"case_reponse", "info1",    "info2",  "info3",   "Button1",
-                               "Button2",      "Button3",  "info4",  "Button4", "unite",
-                               "Memo1",        "resultat", "Button5"};
+        const QStringList& ordre = formulaire_attendu().ordre_tabulation;
         // The panel keeps its place in the chain but takes no focus.
         auto suivant = [this](QWidget* c) {
             do
@@ -122,20 +120,18 @@ class TestFenetre : public QObject {
             while (!(c->focusPolicy() & Qt::TabFocus) || c->parentWidget() != form);
             return c;
         };
-        for (std::size_t i = 1; i < std::size(ordre); ++i)
-            QCOMPARE(suivant(w(ordre[i - 1])), w(ordre[i]));
+        for (qsizetype i = 1; i < ordre.size(); ++i) {
+            QCOMPARE(suivant(f->w(ordre[i - 1])), f->w(ordre[i]));
+        }
     }
 
     void liste_des_unites() {
         auto* liste = qobject_cast<QComboBox*>(w("info4"));
         QVERIFY(liste->isEditable());
-        QStringList attendues;
-        for (const char* u : unites_attendues)
-            attendues << QString::fromUtf8(u);
         QStringList vues;
         for (int i = 0; i < liste->count(); ++i)
             vues << liste->itemText(i);
-        QCOMPARE(vues, attendues);
+        QCOMPARE(vues, formulaire_attendu().unites);
         QCOMPARE(liste->maxVisibleItems(), 8);
     }
 

@@ -7,16 +7,20 @@
 #include "tests/exercise/exercice.h"
 #include "tests/exercise/indices.h"
 
-#include <map>
+#include <array>
+#include <utility>
 
 namespace {
 
-// Where the arrow points for each question 1 to 11: {Top, Left}.
-const std::map<int, std::pair<int, int>> fleche{
-    {1, {134, 468}}, {2, {232, 432}},  {3, {184, 598}},  {4, {200, 444}},
-    {5, {160, 532}}, {6, {212, 516}},  {7, {172, 404}},  {8, {108, 556}},
-    {9, {292, 540}}, {10, {172, 404}}, {11, {108, 556}},
-};
+// Where the arrow points for each question 1 to 11: {Top, Left}, from the
+// tests' fixture of the form.
+constexpr std::array<std::pair<int, int>, 11> places_fleche{{
+#include "fleche.inc"
+}};
+
+std::pair<int, int> fleche(int question) {
+    return places_fleche.at(static_cast<std::size_t>(question - 1));
+}
 
 std::string cotes_caches(const VueFactice& vue) {
     std::string caches;
@@ -38,12 +42,12 @@ void verifie_question(const Exercice& e, int question) {
     const VueFactice& v = e.vue;
     CHECK(v[Controle::fleche].visible);
     CHECK(v[Controle::fleche].largeur == 26);
-    CHECK(v[Controle::fleche].haut == fleche.at(question).first);
-    CHECK(v[Controle::fleche].gauche == fleche.at(question).second);
+    CHECK(v[Controle::fleche].haut == fleche(question).first);
+    CHECK(v[Controle::fleche].gauche == fleche(question).second);
     CHECK(v[Controle::case_reponse].visible);
     CHECK(v.lit(Controle::case_reponse) == "");
-    CHECK(v[Controle::case_reponse].haut == fleche.at(question).first - 28);
-    CHECK(v[Controle::case_reponse].gauche == fleche.at(question).second);
+    CHECK(v[Controle::case_reponse].haut == fleche(question).first - 28);
+    CHECK(v[Controle::case_reponse].gauche == fleche(question).second);
     CHECK(v[Controle::case_reponse].largeur == (question <= 3 ? 29 : 93));
     CHECK(v.focus == Controle::case_reponse);
     CHECK(v.derniere_question_posee == question);
@@ -54,8 +58,8 @@ void verifie_question(const Exercice& e, int question) {
     CHECK(v[Controle::unite].visible == (question >= 4));
     if (question >= 4) {
         CHECK(e.texte(Controle::unite) == (question <= 6 ? "cm" : "cm ²"));
-        CHECK(v[Controle::unite].gauche == fleche.at(question).second + 103);
-        CHECK(v[Controle::unite].haut == fleche.at(question).first - 28);
+        CHECK(v[Controle::unite].gauche == fleche(question).second + 103);
+        CHECK(v[Controle::unite].haut == fleche(question).first - 28);
     }
     CHECK(v[Controle::Button4].visible == (question >= 7));
     CHECK(v[Controle::Button5].visible);
