@@ -24,7 +24,7 @@ fi
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 client="$construction/bench/premiere_fenetre"
-programme="$construction/app/quadrilo"
+programme="$construction/desktop/quadrilo"
 reference="$construction/bench/reference_boite"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT

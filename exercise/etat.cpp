@@ -1,24 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "design/questions.h"
 #include "exercise/resol.h"
 #include "numtext/numtext.h"
 
 void Resol::initialise() {
     separateur_decimal = ',';
     using enum Controle;
-    const std::array<Controle, 9> labels = {sommet0, sommet1, sommet2, cote1, cote2,
-                                            cote0,   aire1,   aire2,   aire0};
-    for (int i = 1; i <= 9; ++i)
-        etiquettes[i] = labels[static_cast<std::size_t>(i - 1)];
+    etiquettes_ = {sommet0, sommet1, sommet2, cote1, cote2, cote0, aire1, aire2, aire0};
 }
 
 void Resol::efface_recherche() {
     for (int i = 1; i <= 3; ++i) {
-        vue_.cache(etiquettes[i]);
+        vue_.cache(etiquette(i));
         // Only an area label is ever turned red, on the final screen.
-        vue_.fixe_couleur(etiquettes[i + 6], Couleur::clWindowText);
-        vue_.cache(etiquettes[i + 6]);
+        vue_.fixe_couleur(etiquette(i + 6), Couleur::clWindowText);
+        vue_.cache(etiquette(i + 6));
     }
     vue_.cache(Controle::etape2);
     vue_.cache(Controle::info2);
@@ -36,7 +34,8 @@ void Resol::efface_recherche() {
     vue_.cache(Controle::Button2);
     vue_.cache(Controle::unite);
     vue_.cache(Controle::Button5);
-    vue_.fixe_largeur(Controle::case_reponse, 29);
+    vue_.fixe_largeur(Controle::case_reponse,
+                      texte_question(SorteQuestion::sommet).largeur_reponse);
 }
 
 // The side labels, the question controls, Button1, Button4 and Memo1 are

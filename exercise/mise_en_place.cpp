@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/cp1252.h"
+#include "design/windows1252.h"
 #include "exercise/lettres.h"
 #include "exercise/resol.h"
 
@@ -118,16 +118,16 @@ void Resol::info4Change() {
 void Resol::nomme_cotes() {
     const std::string triangle = vue_.lit(Controle::info1);
     const std::string angle = vue_.lit(Controle::info2);
-    cotes[0].nom.clear();
+    cotes_[0].nom.clear();
     for (std::size_t i = 1; i <= 3; ++i) {
         if (lettre(triangle, i) != lettre(angle, 1)) {
-            cotes[0].nom += lettre(triangle, i);
+            cotes_[0].nom += lettre(triangle, i);
         }
     }
-    cotes[1].nom = angle;
-    cotes[1].nom += lettre(cotes[0].nom, 1);
-    cotes[2].nom = angle;
-    cotes[2].nom += lettre(cotes[0].nom, 2);
+    cotes_[1].nom = angle;
+    cotes_[1].nom += lettre(cotes_[0].nom, 1);
+    cotes_[2].nom = angle;
+    cotes_[2].nom += lettre(cotes_[0].nom, 2);
 }
 
 // A later match replaces an earlier one; with no match the sought side stays
@@ -135,8 +135,8 @@ void Resol::nomme_cotes() {
 void Resol::trouve_cote_cherchee() {
     const std::string cherche = vue_.lit(Controle::info3);
     for (std::uint8_t i = 0; i < 3; ++i) {
-        if (cherche == cotes[i].nom || cherche == inverse(cotes[i].nom)) {
-            cote_cherchee = i;
+        if (cherche == cotes_[i].nom || cherche == inverse(cotes_[i].nom)) {
+            cote_cherchee_ = i;
         }
     }
 }

@@ -1,18 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/cp1252.h"
+#include "design/questions.h"
+
+#include "design/windows1252.h"
 #include "exercise/lettres.h"
-#include "exercise/places.h"
 #include "exercise/resol.h"
 #include "numtext/numtext.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
 
-const std::string question_sommet = "Comment s'appelle ce sommet ?";
 constexpr std::string_view carre_unite = u8" ²"_cp1252;
+
+// What the advance does on arriving at question q (at index q - 1), and when
+// it passes a question by.
+struct Etape {
+    // A side label that goes once the pupil has used it for its square.
+    std::optional<Controle> cachee;
+    // The question is about this side: with that side sought it is skipped,
+    // though what it shows still takes effect.
+    std::optional<std::uint8_t> sautee_si;
+    // The question is asked only with this side sought; otherwise it is
+    // passed over before anything.
+    std::optional<std::uint8_t> seulement_si;
+};
+constexpr std::array<Etape, 12> etapes{{
+    {},
+    {},
+    {},
+    {{}, 1, {}},
+    {{}, 2, {}},
+    {{}, 0, {}},
+    {{}, 1, {}},
+    {Controle::cote1, 2, {}},
+    {Controle::cote2, {}, {}},
+    {Controle::cote1, {}, 1},
+    {Controle::cote2, {}, 2},
+    {Controle::cote0, {}, {}},
+}};
+
+const Etape& etape(int q) {
+    return etapes.at(static_cast<std::size_t>(q - 1));
+}
+
+SorteQuestion sorte(int q) {
+    return places_questions.at(static_cast<std::size_t>(q - 1)).sorte;
+}
 
 } // namespace
 
@@ -30,22 +66,24 @@ void Resol::Button1Click() {
 }
 
 void Resol::debut_questions() {
-    num_question = 0;
-    vue_.fixe_largeur(Controle::fleche, 26);
+    num_question_ = 0;
+    vue_.fixe_largeur(Controle::fleche, largeur_fleche);
     vue_.montre(Controle::fleche);
     vue_.montre(Controle::case_reponse);
     vue_.donne_focus(Controle::case_reponse);
     vue_.montre(Controle::question);
-    vue_.ecrit(Controle::question, question_sommet);
+    vue_.ecrit(Controle::question, utf8_vers_cp1252(texte_question(SorteQuestion::sommet).texte));
     vue_.ecrit(Controle::unite, vue_.lit(Controle::info4));
 }
 
 // Entered with the number of the question just accepted (0 at the start).
-// The steps run in this order on purpose: the texts, the width, the " ²" and
-// the hidden labels follow the number before the sought side's questions are
-// skipped, so they also take effect for a question that is skipped at once.
+// The steps run in this order on purpose: the questions asked for one sought
+// side only are passed over first; the hidden label follows the number
+// reached then, and the text, width and " ²" every number on the way, so they
+// also take effect for a question about the sought side that is skipped at
+// once.
 void Resol::question_suivante() {
-    std::uint8_t& q = num_question;
+    std::uint8_t& q = num_question_;
     if (q >= 12) {
         reussite();
         return;
@@ -53,28 +91,28 @@ void Resol::question_suivante() {
 
     if (q >= 1 && q <= 3) {
         // On a restart the box holds the rejected hypotenuse, not a vertex.
-        if (reprise) {
-            reprise = false;
+        if (reprise_) {
+            reprise_ = false;
         } else {
-            vue_.ecrit(etiquettes[q], vue_.lit(Controle::case_reponse));
+            vue_.ecrit(etiquette(q), vue_.lit(Controle::case_reponse));
         }
     } else if (q >= 4 && q <= 9) {
-        vue_.ecrit(etiquettes[q],
+        vue_.ecrit(etiquette(q),
                    vue_.lit(Controle::case_reponse) + " " + vue_.lit(Controle::unite));
     }
     if (q >= 1 && q <= 9) {
-        vue_.montre(etiquettes[q]);
+        vue_.montre(etiquette(q));
     }
 
     switch (q) {
     case 2:
         // Side 1 is the leg to the vertex just named at sommet1, on the left.
-        if (!est_lettre(lettre(vue_.lit(Controle::sommet1), 1), cotes[1].nom, 2)) {
-            std::swap(cotes[1].nom, cotes[2].nom);
-            if (cote_cherchee == 1) {
-                cote_cherchee = 2;
-            } else if (cote_cherchee == 2) {
-                cote_cherchee = 1;
+        if (!est_lettre(lettre(vue_.lit(Controle::sommet1), 1), cotes_[1].nom, 2)) {
+            std::swap(cotes_[1].nom, cotes_[2].nom);
+            if (cote_cherchee_ == 1) {
+                cote_cherchee_ = 2;
+            } else if (cote_cherchee_ == 2) {
+                cote_cherchee_ = 1;
             }
         }
         break;
@@ -83,15 +121,20 @@ void Resol::question_suivante() {
     case 6: {
         // The check accepted this text as a number whose square fits.
         const std::size_t i = q == 4 ? 1 : q == 5 ? 2 : 0;
-        cotes[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse));
-        carres[i] = produit(cotes[i].longueur, cotes[i].longueur);
+        cotes_[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse));
+        carres_[i] = produit(cotes_[i].longueur, cotes_[i].longueur);
+        // With the hypotenuse sought, its square is the sum as soon as both
+        // legs are known; the check made sure that it fits.
+        if (q == 5 && cote_cherchee_ == 0) {
+            carres_[0] = somme(carres_[1], carres_[2]);
+        }
         break;
     }
     case 9:
-        if (cote_cherchee == 1) {
-            carres[1] = difference(carres[0], carres[2]);
-        } else if (cote_cherchee == 2) {
-            carres[2] = difference(carres[0], carres[1]);
+        if (cote_cherchee_ == 1) {
+            carres_[1] = difference(carres_[0], carres_[2]);
+        } else if (cote_cherchee_ == 2) {
+            carres_[2] = difference(carres_[0], carres_[1]);
         }
         break;
     default:
@@ -99,66 +142,45 @@ void Resol::question_suivante() {
     }
 
     ++q;
-    if (q == 10) {
-        if (cote_cherchee == 2) {
-            q = 11;
-        } else if (cote_cherchee == 0) {
-            q = 12;
-        }
-    } else if (q == 11 && cote_cherchee == 1) {
-        q = 12;
+    while (q < 12 && etape(q).seulement_si && etape(q).seulement_si != cote_cherchee_) {
+        ++q;
     }
-
-    if (q == 4) {
-        vue_.ecrit(Controle::question, u8"Combien mesure ce côté ?"_cp1252);
-        vue_.fixe_largeur(Controle::case_reponse, 93);
-        vue_.montre(Controle::unite);
+    if (const auto cachee = etape(q).cachee) {
+        vue_.cache(*cachee);
     }
-
-    // A side label goes once the pupil has used it for its square.
-    if (q == 8 || q == 9) {
-        vue_.cache(etiquettes[q - 4]);
-    } else if (q >= 10 && q <= 12) {
-        vue_.cache(etiquettes[q - 6]);
-    }
-
-    if (cote_cherchee == 0 && q == 6) {
-        q = 7;
-        carres[0] = somme(carres[1], carres[2]);
-    }
-
-    if (q == 7) {
-        vue_.ecrit(Controle::question, u8"Quelle est l'aire de ce carré ?"_cp1252);
-        vue_.ecrit(Controle::unite, vue_.lit(Controle::unite).append(carre_unite));
-        vue_.montre(Controle::Button4);
-    }
-
-    if (cote_cherchee == 1) {
-        if (q == 4) {
-            q = 5;
-        } else if (q == 7) {
-            q = 8;
-        }
-    } else if (cote_cherchee == 2) {
-        if (q == 5) {
-            q = 6;
-        } else if (q == 8) {
-            q = 9;
-        }
+    arrive_a(q);
+    while (q < 12 && etape(q).sautee_si == cote_cherchee_) {
+        ++q;
+        arrive_a(q);
     }
 
     if (q >= 12) {
         etape_finale();
         return;
     }
-    vue_.place_haut(Controle::fleche, haut_fleche[q - 1]);
-    vue_.place_gauche(Controle::fleche, gauche_fleche[q - 1]);
+    const Point f = places_questions[q - 1u].fleche;
+    vue_.place(Controle::fleche, f.x, f.y);
     vue_.vide(Controle::case_reponse);
-    vue_.place_haut(Controle::case_reponse, vue_.haut(Controle::fleche) - case_reponse_au_dessus);
-    vue_.place_gauche(Controle::case_reponse, vue_.gauche(Controle::fleche));
-    vue_.place_gauche(Controle::unite, vue_.gauche(Controle::case_reponse) + unite_a_droite);
-    vue_.place_haut(Controle::unite, vue_.haut(Controle::case_reponse));
+    vue_.place(Controle::case_reponse, f.x, f.y - case_reponse_au_dessus);
+    vue_.place(Controle::unite, f.x + unite_a_droite, f.y - case_reponse_au_dessus);
     vue_.question_posee(q);
+}
+
+// The first question of a kind brings its text, the answer box's width and,
+// for the lengths, the unit box, which from the areas on ends in " ²".
+void Resol::arrive_a(std::uint8_t q) {
+    if (q < 2 || q >= 12 || sorte(q) == sorte(q - 1)) {
+        return;
+    }
+    const TexteQuestion& t = texte_question(sorte(q));
+    vue_.ecrit(Controle::question, utf8_vers_cp1252(t.texte));
+    vue_.fixe_largeur(Controle::case_reponse, t.largeur_reponse);
+    if (sorte(q) == SorteQuestion::longueur) {
+        vue_.montre(Controle::unite);
+    } else {
+        vue_.ecrit(Controle::unite, vue_.lit(Controle::unite).append(carre_unite));
+        vue_.montre(Controle::Button4);
+    }
 }
 
 void Resol::etape_finale() {
@@ -170,18 +192,18 @@ void Resol::etape_finale() {
     // The area whose root is the answer, in red. With a leg sought it is the
     // difference computed after question 9, which the pupil typed at 10 or 11
     // but which no advance wrote; unite still ends in " ²" here.
-    if (cote_cherchee == 0) {
+    if (cote_cherchee_ == 0) {
         vue_.fixe_couleur(Controle::aire0, Couleur::clRed);
-    } else if (cote_cherchee == 1 || cote_cherchee == 2) {
-        const Controle aire = cote_cherchee == 1 ? Controle::aire1 : Controle::aire2;
-        vue_.ecrit(aire, nombre_en_texte(carres[cote_cherchee]) + " " + vue_.lit(Controle::unite));
+    } else if (cote_cherchee_ == 1 || cote_cherchee_ == 2) {
+        const Controle aire = cote_cherchee_ == 1 ? Controle::aire1 : Controle::aire2;
+        vue_.ecrit(aire,
+                   nombre_en_texte(carres_[cote_cherchee_]) + " " + vue_.lit(Controle::unite));
         vue_.fixe_couleur(aire, Couleur::clRed);
         vue_.montre(aire);
     }
 
     vue_.ecrit(Controle::unite, vue_.lit(Controle::info4));
-    vue_.place_haut(Controle::unite, 392);
-    vue_.place_gauche(Controle::unite, 368);
+    vue_.place(Controle::unite, place_unite_finale.x, place_unite_finale.y);
     vue_.montre(Controle::Memo1);
     vue_.montre(Controle::etape5);
     vue_.montre(Controle::resultat);
@@ -193,12 +215,12 @@ void Resol::reussite() {
     vue_.boite_message(u8"C'est bien. Tu peux passer à la rédaction ou chercher un "
                        "nouvel exercice. Dans ce cas, clique sur le bouton "
                        "\"Nouvelle recherche\"."_cp1252);
-    if (valeur_approchee) {
+    if (valeur_approchee_) {
         vue_.boite_dialogue(u8"La valeur approchée que tu as donnée n'est peut-être pas "
                             "celle attendue dans ton exercice. Lis bien la consigne pour "
                             "savoir quelle précision tu dois donner à ton approximation."_cp1252,
-                            Dialogue::information);
-        valeur_approchee = false;
+                            GenreBoite::information);
+        valeur_approchee_ = false;
     }
     vue_.montre(Controle::Button2);
     vue_.cache(Controle::Button4);

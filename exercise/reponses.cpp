@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/cp1252.h"
+#include "design/windows1252.h"
 #include "exercise/resol.h"
 #include "numtext/numtext.h"
 
@@ -35,7 +35,7 @@ void Resol::case_reponseKeyDown(int Key) {
 // Each hint describes the answer just judged: the flags are cleared once read.
 void Resol::message_erreur() {
     const bool longueur_trop_grande = std::exchange(longueur_trop_grande_, false);
-    switch (num_question) {
+    switch (num_question_) {
     case 1:
         vue_.boite_message("Ce sommet est celui de l'angle droit. Regarde la consigne : le "
                            "triangle est rectangle en ... ?");
@@ -53,7 +53,7 @@ void Resol::message_erreur() {
     case 6:
         if (longueur_trop_grande) {
             vue_.boite_message(trop_grand);
-        } else if (hypotenuse_trop_courte) {
+        } else if (hypotenuse_trop_courte_) {
             reprise_des_longueurs();
         } else {
             vue_.boite_message(u8"Il semble que tu n'as pas écrit une longueur, avec ou sans "
@@ -66,21 +66,21 @@ void Resol::message_erreur() {
     case 10:
     case 11:
     case 12:
-        if (!reponse_fausse) {
+        if (!reponse_fausse_) {
             vue_.boite_message(pas_un_nombre);
-        } else if (num_question == 9 && cote_cherchee == 0) {
+        } else if (num_question_ == 9 && cote_cherchee_ == 0) {
             vue_.boite_message(u8"Additionne les deux aires que tu as trouvées pour les deux "
                                "petits carrés."_cp1252);
-        } else if (num_question <= 9) {
+        } else if (num_question_ <= 9) {
             vue_.boite_message(aire_mal_calculee);
-        } else if (num_question <= 11) {
+        } else if (num_question_ <= 11) {
             vue_.boite_message(u8"Calcule la différence des aires que tu as déjà trouvées "
                                "pour les deux autres carrés."_cp1252);
         } else {
             vue_.boite_message(u8"Utilise la touche \"racine carrée\" de la calculatrice et "
                                "donne éventuellement une valeur approchée au dixième près."_cp1252);
         }
-        reponse_fausse = false;
+        reponse_fausse_ = false;
         break;
     default:
         break;
@@ -94,16 +94,16 @@ void Resol::reprise_des_longueurs() {
         vue_.boite_dialogue(u8"L'hypoténuse ne peut pas être plus courte qu'un petit côté. "
                             "Clique sur \"Yes\" si tu veux recommencer toute la saisie "
                             "des longueurs."_cp1252,
-                            Dialogue::avertissement_oui_non);
+                            GenreBoite::avertissement);
     if (!oui) {
-        hypotenuse_trop_courte = false;
+        hypotenuse_trop_courte_ = false;
         return;
     }
     vue_.ecrit(Controle::cote1, "");
     vue_.ecrit(Controle::cote2, "");
-    num_question = 3;
-    reprise = true;
-    hypotenuse_trop_courte = false;
+    num_question_ = 3;
+    reprise_ = true;
+    hypotenuse_trop_courte_ = false;
     question_suivante();
 }
 
@@ -113,20 +113,20 @@ void Resol::revele(Etendu valeur) {
 
 // Shows the expected value and nothing more: the pupil still types it.
 void Resol::Button4Click() {
-    switch (num_question) {
+    switch (num_question_) {
     case 7:
     case 10:
-        revele(carres[1]);
+        revele(carres_[1]);
         break;
     case 8:
     case 11:
-        revele(carres[2]);
+        revele(carres_[2]);
         break;
     case 9:
-        revele(carres[0]);
+        revele(carres_[0]);
         break;
     case 12: {
-        const Etendu aire = carres[cote_cherchee];
+        const Etendu aire = carres_[cote_cherchee_];
         // Only after a negative length: the square root does not exist.
         if (inferieur(aire, Etendu{})) {
             vue_.boite_message(u8"Aucune longueur ne convient : l'aire de ce carré est "

@@ -22,30 +22,9 @@ struct cote {
     Etendu longueur;
 };
 
-// The nine answer labels, indexed 1 to 9 like the questions that fill them.
-class Etiquettes {
-  public:
-    Controle& operator[](int i) { return t_.at(static_cast<std::size_t>(i - 1)); }
-    Controle operator[](int i) const { return t_.at(static_cast<std::size_t>(i - 1)); }
-
-  private:
-    std::array<Controle, 9> t_{};
-};
-
 class Resol {
   public:
     explicit Resol(Vue& vue) : vue_(vue) {}
-
-    // Exercise state.
-    std::uint8_t num_question = 0;
-    std::uint8_t cote_cherchee = 0;
-    std::array<cote, 3> cotes{};    // [0] hypotenuse, [1] side 1, [2] side 2
-    std::array<Etendu, 3> carres{}; // areas of the squares on cotes[i]
-    bool hypotenuse_trop_courte = false;
-    bool reponse_fausse = false;
-    bool reprise = false;
-    bool valeur_approchee = false;
-    Etiquettes etiquettes;
 
     // What FormCreate does for the logic: the decimal separator and the
     // label table.
@@ -62,6 +41,16 @@ class Resol {
     void info4Change();
     void case_reponseKeyDown(int Key);
 
+    // The question the pupil is at (0 before the first, 12 on the final
+    // screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
+    // the pupil reads off the arrow and the red area.
+    std::uint8_t num_question() const { return num_question_; }
+    std::uint8_t cote_cherchee() const { return cote_cherchee_; }
+    // The sides as named at the start and measured so far, for the window
+    // tests' model of a pupil who knows the way.
+    const std::array<cote, 3>& cotes() const { return cotes_; }
+
+  private:
     // Reset for a new exercise.
     void efface_recherche();
 
@@ -76,28 +65,42 @@ class Resol {
 
     // Answer checks: they read the screen and set flags, nothing else.
     bool verifie_reponse();
+    bool verifie_nombre();
     bool verifie_racine(int index, Etendu reponse, Etendu aire);
     static bool racine_approchee(Etendu racine, Etendu aire);
+    bool carre_utilisable(Etendu longueur) const;
 
     // Question sequence.
     void debut_questions();
     void question_suivante();
+    void arrive_a(std::uint8_t q);
     void etape_finale();
     void reussite();
 
     // Hints.
     void message_erreur();
-
-  private:
-    bool verifie_nombre();
-    bool carre_utilisable(Etendu longueur) const;
     void reprise_des_longueurs();
     void revele(Etendu valeur);
 
     Vue& vue_;
+
+    // Exercise state.
+    std::uint8_t num_question_ = 0;
+    std::uint8_t cote_cherchee_ = 0;
+    std::array<cote, 3> cotes_{};    // [0] hypotenuse, [1] side 1, [2] side 2
+    std::array<Etendu, 3> carres_{}; // areas of the squares on cotes_[i]
+    bool hypotenuse_trop_courte_ = false;
+    bool reponse_fausse_ = false;
+    bool reprise_ = false;
+    bool valeur_approchee_ = false;
+    // The nine answer labels, at index question - 1 like the questions that
+    // fill them.
+    std::array<Controle, 9> etiquettes_{};
     // The length just checked is a number whose square (or, with the
     // hypotenuse sought, the sum of the squares) leaves the extended range:
     // the advance could not compute with it. Set by the check, cleared by
     // message_erreur.
     bool longueur_trop_grande_ = false;
+
+    Controle etiquette(int q) const { return etiquettes_.at(static_cast<std::size_t>(q - 1)); }
 };

@@ -16,8 +16,8 @@ constexpr Etendu tolerance = Etendu::depuis_bits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 bool Resol::verifie_reponse() {
     const std::string reponse = vue_.lit(Controle::case_reponse);
-    const std::string& hypotenuse = cotes[0].nom;
-    switch (num_question) {
+    const std::string& hypotenuse = cotes_[0].nom;
+    switch (num_question_) {
     case 1:
         return reponse == vue_.lit(Controle::info2);
     case 2:
@@ -29,7 +29,7 @@ bool Resol::verifie_reponse() {
     default:
         break;
     }
-    if (num_question < 4 || num_question > 12) {
+    if (num_question_ < 4 || num_question_ > 12) {
         return false;
     }
     // A text that is not a number and a fault of the check's own arithmetic
@@ -45,23 +45,23 @@ bool Resol::verifie_reponse() {
 
 // The checks of questions 4 to 12; the readings and the arithmetic may throw.
 bool Resol::verifie_nombre() {
-    if (num_question == 12) {
+    if (num_question_ == 12) {
         const Etendu reponse = texte_en_nombre(vue_.lit(Controle::resultat));
-        if (verifie_racine(0, reponse, carres[0]) || verifie_racine(1, reponse, carres[1]) ||
-            verifie_racine(2, reponse, carres[2])) {
+        if (verifie_racine(0, reponse, carres_[0]) || verifie_racine(1, reponse, carres_[1]) ||
+            verifie_racine(2, reponse, carres_[2])) {
             return true;
         }
-        reponse_fausse = true;
+        reponse_fausse_ = true;
         return false;
     }
 
     const std::string reponse = vue_.lit(Controle::case_reponse);
     const Etendu valeur = texte_en_nombre(reponse);
-    if (num_question <= 6) {
-        if (num_question == 6) {
-            const Etendu connu = cote_cherchee == 1 ? cotes[2].longueur : cotes[1].longueur;
+    if (num_question_ <= 6) {
+        if (num_question_ == 6) {
+            const Etendu connu = cote_cherchee_ == 1 ? cotes_[2].longueur : cotes_[1].longueur;
             if (!superieur(valeur, connu)) {
-                hypotenuse_trop_courte = true;
+                hypotenuse_trop_courte_ = true;
                 return false;
             }
         }
@@ -75,27 +75,27 @@ bool Resol::verifie_nombre() {
     // Areas are judged on their text: the pupil must write exactly what
     // nombre_en_texte writes for the expected value.
     Etendu attendu;
-    switch (num_question) {
+    switch (num_question_) {
     case 7:
-        attendu = carres[1];
+        attendu = carres_[1];
         break;
     case 8:
-        attendu = carres[2];
+        attendu = carres_[2];
         break;
     case 9:
-        attendu = cote_cherchee == 0 ? somme(carres[1], carres[2]) : carres[0];
+        attendu = cote_cherchee_ == 0 ? somme(carres_[1], carres_[2]) : carres_[0];
         break;
     case 10:
-        attendu = difference(carres[0], carres[2]);
+        attendu = difference(carres_[0], carres_[2]);
         break;
     default:
-        attendu = difference(carres[0], carres[1]);
+        attendu = difference(carres_[0], carres_[1]);
         break;
     }
     if (reponse == nombre_en_texte(attendu)) {
         return true;
     }
-    reponse_fausse = true;
+    reponse_fausse_ = true;
     return false;
 }
 
@@ -105,8 +105,8 @@ bool Resol::verifie_nombre() {
 bool Resol::carre_utilisable(Etendu longueur) const {
     try {
         const Etendu carre = produit(longueur, longueur);
-        if (num_question == 5 && cote_cherchee == 0) {
-            static_cast<void>(somme(carres[1], carre));
+        if (num_question_ == 5 && cote_cherchee_ == 0) {
+            static_cast<void>(somme(carres_[1], carre));
         }
         return true;
     } catch (const EMathError&) {
@@ -115,12 +115,12 @@ bool Resol::carre_utilisable(Etendu longueur) const {
 }
 
 bool Resol::verifie_racine(int index, Etendu reponse, Etendu aire) {
-    if (index != cote_cherchee) {
+    if (index != cote_cherchee_) {
         return false;
     }
     const Etendu r = racine(aire);
     if (racine_approchee(r, aire)) {
-        valeur_approchee = true;
+        valeur_approchee_ = true;
         return inferieur(valeur_absolue(difference(reponse, r)), tolerance);
     }
     // An exact root such as 0,3 is seldom exact in binary: the text the pupil

@@ -2,56 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as the exercise logic sees it: the controls by name, the view
-// operations and the two modal boxes. Calls are synchronous; texts are
+// operations and the modal boxes. Calls are synchronous; texts are
 // Windows-1252 bytes.
 #pragma once
+
+#include "design/controles.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-enum class Controle : std::uint8_t {
-    Image1,
-    sommet0,
-    sommet1,
-    sommet2,
-    cote1,
-    cote2,
-    cote0,
-    aire1,
-    aire2,
-    aire0,
-    fleche,
-    etape1,
-    info1,
-    etape2,
-    info2,
-    etape3,
-    info3,
-    etape4,
-    info4,
-    Button1,
-    question,
-    case_reponse,
-    unite,
-    Button4,
-    Memo1,
-    etape5,
-    resultat,
-    Button2,
-    Button3,
-    Button5,
-};
-inline constexpr int nombre_controles = static_cast<int>(Controle::Button5) + 1;
-
-// The prescribed name of a control, which is also its objectName.
-const char* nom_controle(Controle c);
-
-enum class Couleur : std::uint8_t { clWindowText, clRed };
-
-// The two kinds of boite_dialogue: a warning with Yes and No, or an
-// information with OK.
-enum class Dialogue : std::uint8_t { avertissement_oui_non, information };
 
 // How far the pupil has gone: an exercise starts (the reset for a new one),
 // or the sought side is found (the success message is about to show).
@@ -66,10 +25,7 @@ class Vue {
     virtual void cache(Controle c) = 0;
     virtual void ecrit(Controle c, std::string_view texte) = 0;
     virtual std::string lit(Controle c) const = 0;
-    virtual void place_gauche(Controle c, int gauche) = 0;
-    virtual void place_haut(Controle c, int haut) = 0;
-    virtual int gauche(Controle c) const = 0;
-    virtual int haut(Controle c) const = 0;
+    virtual void place(Controle c, int gauche, int haut) = 0;
     virtual void fixe_largeur(Controle c, int largeur) = 0;
     virtual void fixe_couleur(Controle c, Couleur couleur) = 0;
     virtual void vide(Controle c) = 0;
@@ -83,6 +39,10 @@ class Vue {
 
     // A text and OK, under the application title.
     virtual void boite_message(std::string_view texte) = 0;
-    // True only when the pupil answered Yes; any other way of closing is no.
-    virtual bool boite_dialogue(std::string_view texte, Dialogue type) = 0;
+    // A warning with Yes and No, or an information with OK (the only two
+    // kinds it takes). True only when the pupil answered Yes; any other way
+    // of closing is no.
+    virtual bool boite_dialogue(std::string_view texte, GenreBoite genre) = 0;
+    // The platform's error box, for an exception that escaped a handler.
+    virtual void boite_erreur(std::string_view texte) = 0;
 };

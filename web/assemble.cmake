@@ -11,8 +11,12 @@ file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)
 file(READ ${SCORM} scorm)
 file(READ ${MODULE} module)
+# The text is the file's one raw string literal, R"(...)".
 file(READ ${INTRODUCTION} introduction)
-string(REGEX REPLACE "\n$" "" introduction "${introduction}")
+if(NOT introduction MATCHES "R\"\\((.*)\\)\"")
+    message(FATAL_ERROR "no R\"(...)\" literal in ${INTRODUCTION}")
+endif()
+set(introduction "${CMAKE_MATCH_1}")
 string(REPLACE "&" "&amp;" introduction "${introduction}")
 string(REPLACE "<" "&lt;" introduction "${introduction}")
 execute_process(COMMAND base64 -w0 ${POLICE} OUTPUT_VARIABLE police

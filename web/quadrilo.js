@@ -6,8 +6,6 @@
 // the shared table, drives them through the calls below and answers the keys
 // and clicks that the desktop's handlers answer.
 
-// The page's events, numbered as web/main.cpp reads them.
-const evenement = { entree: 0, clic: 1, changement: 2 };
 
 const racine = document.documentElement;
 const principal = document.querySelector("main");
@@ -240,8 +238,12 @@ function boite_brute(genre, titre, texte) {
 }
 
 const fenetre = {
-  style(familles, hauteur, hauteur_grande, rouge, blanc, ombre) {
+  style(familles, hauteur, hauteur_grande, rouge, blanc, ombre, fenetre, largeur, hauteur_formulaire) {
     const s = racine.style;
+    s.setProperty("--couleur-fenetre", couleur(fenetre));
+    s.setProperty("--largeur-formulaire", largeur + "px");
+    s.setProperty("--hauteur-formulaire", hauteur_formulaire + "px");
+    suit_la_largeur(largeur);
     s.setProperty("--police", familles);
     s.setProperty("--hauteur-police", hauteur + "px");
     s.setProperty("--hauteur-police-grande", hauteur_grande + "px");
@@ -323,10 +325,10 @@ const fenetre = {
   // The desktop's event wiring: "entree" (Enter, main or keypad, in an edit
   // box), "clic" (a button) or "changement" (the pupil picks or types in the
   // unit box; a text set by the program fires no input event).
-  relie(id, nom_evenement) {
+  // The module numbers the events; the script only hands the number back.
+  relie(id, n, nom_evenement) {
     const e = etat.controles[id];
-    const n = evenement[nom_evenement];
-    if (nom_evenement === "entree") e.addEventListener("keydown", entree);
+    if (nom_evenement === "entree") e.addEventListener("keydown", (k) => entree(k, n));
     else if (nom_evenement === "clic") e.addEventListener("click", () => appelle(n, id));
     else e.addEventListener("input", () => appelle(n, id));
   },
@@ -514,10 +516,10 @@ document.addEventListener("mousedown", (e) => {
 // Enter, main or keypad, in the five boxes that react to it runs their
 // key-down handler and never reaches them as a character; nor does it press
 // the button of the box it opens.
-function entree(e) {
+function entree(e, n) {
   if (e.key !== "Enter" || e.isComposing) return;
   e.preventDefault();
-  appelle(evenement.entree, numero_de(e.currentTarget));
+  appelle(n, numero_de(e.currentTarget));
 }
 
 // Tab and Shift+Tab follow the desktop's tab order over the controls that can
@@ -597,8 +599,7 @@ function ajuste_croquis() {
   racine.style.setProperty("--echelle-croquis", String(echelle));
 }
 
-function suit_la_largeur() {
-  const largeur = pixels_propriete("--largeur-formulaire", 738);
+function suit_la_largeur(largeur) {
   const etroite = window.matchMedia(`(max-width: ${largeur - 0.02}px)`);
   const applique = () => racine.classList.toggle("etroit", etroite.matches);
   etroite.addEventListener("change", applique);
@@ -610,7 +611,6 @@ function suit_la_largeur() {
 }
 
 async function demarre() {
-  suit_la_largeur();
   document.addEventListener("keydown", tabulation);
   try {
     etat.module = await QuadriloModule({ fenetre });

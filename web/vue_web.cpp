@@ -3,8 +3,9 @@
 
 #include "web/vue_web.h"
 
-#include "app/controles.h"
-#include "app/windows1252.h"
+#include "design/controles.h"
+#include "design/questions.h"
+#include "design/windows1252.h"
 
 #include <cstdlib>
 #include <emscripten/emscripten.h>
@@ -31,8 +32,9 @@ EM_JS(void, js_forme_fleche, (const int* points, int nombre), {
         Array.from(HEAP32.subarray(points >> 2, (points >> 2) + 2 * nombre)));
 });
 EM_JS(void, js_style, (const char* familles, int hauteur, int hauteur_grande, int rouge,
-                       int blanc, int ombre), {
-    Module.fenetre.style(UTF8ToString(familles), hauteur, hauteur_grande, rouge, blanc, ombre);
+                       int blanc, int ombre, int fenetre, int largeur, int hauteur_formulaire), {
+    Module.fenetre.style(UTF8ToString(familles), hauteur, hauteur_grande, rouge, blanc, ombre,
+                         fenetre, largeur, hauteur_formulaire);
 });
 EM_JS(void, js_police_grande, (int id), { Module.fenetre.police_grande(id); });
 EM_JS(void, js_montre, (int id, int visible), { Module.fenetre.montre(id, visible != 0); });
@@ -104,29 +106,35 @@ std::string utf8(std::string_view octets) {
 
 VueWeb::VueWeb() {
     std::string familles;
-    for (const char* f : familles_police)
+    for (const char* f : familles_police) {
         familles += std::string("\"") + f + "\", ";
+    }
     js_style((familles + "sans-serif").c_str(), hauteur_police, hauteur_police_grande,
              static_cast<int>(rouge), static_cast<int>(blanc_panneau),
-             static_cast<int>(gris_ombre_panneau));
+             static_cast<int>(gris_ombre_panneau), static_cast<int>(formulaire::couleur),
+             formulaire::largeur, formulaire::hauteur);
     for (const DescriptionControle& d : controles) {
         js_cree_controle(numero(d.id), nom_controle(d.id), nom_genre(d.genre), d.gauche, d.haut,
                          d.largeur, d.hauteur, d.visible, d.texte, d.ordre_tabulation, d.bulle);
-        places_[static_cast<std::size_t>(d.id)] = {d.gauche, d.haut};
     }
     js_police_grande(numero(Controle::question));
     js_police_grande(numero(Controle::Memo1));
-    for (const char* u : unites)
+    for (const char* u : unites) {
         js_ajoute_element(numero(Controle::info4), u);
-    for (const char* l : lignes_memo)
+    }
+    for (const char* l : lignes_memo) {
         js_ajoute_element(numero(Controle::Memo1), l);
-    for (const dessin::Trait& t : dessin::traits)
+    }
+    for (const dessin::Trait& t : dessin::traits) {
         js_trait(&t.points[0].x, t.nombre_points, t.epaisseur);
+    }
     js_forme_fleche(&dessin::fleche[0].x, static_cast<int>(dessin::fleche.size()));
-    for (const auto& [c, nom] : noms_accessibles)
+    for (const auto& [c, nom] : noms_accessibles) {
         js_nom_accessible(numero(c), nom);
-    for (const auto& [c, description] : descriptions_accessibles)
+    }
+    for (const auto& [c, description] : descriptions_accessibles) {
         js_description(numero(c), description);
+    }
 }
 
 void VueWeb::montre(Controle c) {
@@ -148,24 +156,8 @@ std::string VueWeb::lit(Controle c) const {
     return octets;
 }
 
-void VueWeb::place_gauche(Controle c, int gauche) {
-    Place& p = places_[static_cast<std::size_t>(c)];
-    p.gauche = gauche;
-    js_place(numero(c), p.gauche, p.haut);
-}
-
-void VueWeb::place_haut(Controle c, int haut) {
-    Place& p = places_[static_cast<std::size_t>(c)];
-    p.haut = haut;
-    js_place(numero(c), p.gauche, p.haut);
-}
-
-int VueWeb::gauche(Controle c) const {
-    return places_[static_cast<std::size_t>(c)].gauche;
-}
-
-int VueWeb::haut(Controle c) const {
-    return places_[static_cast<std::size_t>(c)].haut;
+void VueWeb::place(Controle c, int gauche, int haut) {
+    js_place(numero(c), gauche, haut);
 }
 
 void VueWeb::fixe_largeur(Controle c, int largeur) {
@@ -193,9 +185,10 @@ void VueWeb::active(Controle c, bool actif) {
 // same words are announced, so that a screen reader gives the new question
 // without the pupil leaving the box.
 void VueWeb::question_posee(std::uint8_t num_question) {
-    if (num_question < 1 || num_question > cibles_questions.size())
+    if (num_question < 1 || num_question > places_questions.size()) {
         return;
-    const std::string cible = cibles_questions[num_question - 1u];
+    }
+    const std::string cible = places_questions[num_question - 1u].cible;
     js_nom_accessible(numero(Controle::fleche), (prefixe_nom_fleche + cible).c_str());
     const std::string nom = utf8(lit(Controle::question)) + " (" + cible + ")";
     js_nom_accessible(numero(Controle::case_reponse), nom.c_str());
@@ -203,16 +196,16 @@ void VueWeb::question_posee(std::uint8_t num_question) {
 }
 
 void VueWeb::boite_message(std::string_view texte) {
-    js_boite("message", titre_application, utf8(texte).c_str());
+    js_boite(nom_genre_boite(GenreBoite::message), nom_programme, utf8(texte).c_str());
 }
 
-bool VueWeb::boite_dialogue(std::string_view texte, Dialogue type) {
-    if (type == Dialogue::avertissement_oui_non)
-        return js_boite("avertissement", "Warning", utf8(texte).c_str()) != 0;
-    js_boite("information", "Information", utf8(texte).c_str());
-    return false;
+bool VueWeb::boite_dialogue(std::string_view texte, GenreBoite genre) {
+    const bool oui_non = genre == GenreBoite::avertissement;
+    return js_boite(nom_genre_boite(genre), oui_non ? titre_avertissement : titre_information,
+                    utf8(texte).c_str()) != 0 &&
+           oui_non;
 }
 
-void VueWeb::boite_erreur(const std::string& message) {
-    js_boite("erreur", titre_application, utf8(texte_erreur(message)).c_str());
+void VueWeb::boite_erreur(std::string_view texte) {
+    js_boite(nom_genre_boite(GenreBoite::erreur), nom_programme, utf8(texte).c_str());
 }

@@ -8,7 +8,6 @@
 
 #include "exercise/vue.h"
 
-#include <array>
 #include <string>
 
 class VueWeb final : public Vue {
@@ -20,10 +19,7 @@ class VueWeb final : public Vue {
     void cache(Controle c) override;
     void ecrit(Controle c, std::string_view texte) override;
     std::string lit(Controle c) const override;
-    void place_gauche(Controle c, int gauche) override;
-    void place_haut(Controle c, int haut) override;
-    int gauche(Controle c) const override;
-    int haut(Controle c) const override;
+    void place(Controle c, int gauche, int haut) override;
     void fixe_largeur(Controle c, int largeur) override;
     void fixe_couleur(Controle c, Couleur couleur) override;
     void vide(Controle c) override;
@@ -32,17 +28,6 @@ class VueWeb final : public Vue {
     void question_posee(std::uint8_t num_question) override;
     void avancement(Avancement etape) override; // web/avancement.cpp
     void boite_message(std::string_view texte) override;
-    bool boite_dialogue(std::string_view texte, Dialogue type) override;
-
-    // The error box: the message under the application title, with the stop sign.
-    void boite_erreur(const std::string& message);
-
-  private:
-    struct Place {
-        int gauche, haut;
-    };
-    std::array<Place, nombre_controles> places_{};
+    bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
+    void boite_erreur(std::string_view texte) override;
 };
-
-// The plain boxes' caption, as the desktop derives it from its file name.
-inline constexpr const char* titre_application = "quadrilo";

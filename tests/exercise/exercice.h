@@ -2,33 +2,107 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // An exercise on the fake window, driven as the pupil drives the real one:
-// typing into a box, Enter, a pick in the unit list, the buttons.
+// typing into a box, Enter, a pick in the unit list, the buttons. What the
+// tests assert is what the pupil sees: texts, what is shown, the boxes.
 #pragma once
 
 #include "exercise/resol.h"
-#include "numtext/numtext.h"
 #include "tests/exercise/vue_factice.h"
 
-#include <QString>
-#include <QStringList>
-#include <QTest>
+#include <doctest/doctest.h>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// The Windows-1252 bytes of a text written in this UTF-8 source. Every letter
-// of the tutor's texts is in Latin-1, where the two code pages agree.
-inline std::string w(const QString& texte) {
-    return texte.toLatin1().toStdString();
+// The Windows-1252 bytes of a text written in this UTF-8 source, and back.
+// Every letter of the tutor's texts is in Latin-1, where the two code pages
+// agree, so these few lines, apart from the program's own table, are the
+// oracle.
+inline std::string w(std::string_view utf8) {
+    std::string octets;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            octets += static_cast<char>(b);
+        } else if ((b == 0xC2 || b == 0xC3) && i + 1 < utf8.size() &&
+                   (static_cast<unsigned char>(utf8[i + 1]) & 0xC0u) == 0x80) {
+            const auto suite = static_cast<unsigned char>(utf8[++i]);
+            octets += static_cast<char>(((b & 0x03u) << 6) | (suite & 0x3Fu));
+        } else {
+            throw std::invalid_argument("not a Latin-1 text");
+        }
+    }
+    return octets;
 }
 
-inline QString q(std::string_view texte) {
-    return QString::fromLatin1(texte.data(), static_cast<qsizetype>(texte.size()));
+inline std::string u(std::string_view octets) {
+    std::string utf8;
+    for (const char c : octets) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (b >> 6));
+            utf8 += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    return utf8;
 }
+
+using Textes = std::vector<std::string>;
+
+inline Textes puis(Textes debut, const Textes& suite) {
+    debut.insert(debut.end(), suite.begin(), suite.end());
+    return debut;
+}
+
+// The nine answer labels: the answer to question q goes to the label at
+// index q - 1.
+inline constexpr Controle etiquettes[9] = {Controle::sommet0, Controle::sommet1, Controle::sommet2,
+                                           Controle::cote1,   Controle::cote2,   Controle::cote0,
+                                           Controle::aire1,   Controle::aire2,   Controle::aire0};
+
+inline std::ostream& operator<<(std::ostream& os, Controle c) {
+    return os << nom_controle(c);
+}
+
+inline std::ostream& operator<<(std::ostream& os, GenreBoite g) {
+    return os << nom_genre_boite(g);
+}
+
+inline std::ostream& operator<<(std::ostream& os, Couleur c) {
+    return os << (c == Couleur::clRed ? "clRed" : "clWindowText");
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Boite& b) {
+    return os << b.genre << " \"" << u(b.texte) << '"';
+}
+
+template <> struct doctest::StringMaker<Textes> {
+    static String convert(const Textes& textes) {
+        std::string s = "{";
+        for (const std::string& t : textes) {
+            s += (s.size() > 1 ? ", \"" : "\"") + t + '"';
+        }
+        return (s + "}").c_str();
+    }
+};
+
+template <> struct doctest::StringMaker<std::optional<Controle>> {
+    static String convert(const std::optional<Controle>& c) {
+        return c ? nom_controle(*c) : "no focus";
+    }
+};
 
 class Exercice {
   public:
     VueFactice vue;
     Resol resol{vue};
 
-    // What FormCreate does for the logic, less the introduction box.
+    // What the start-up does for the logic, less the introduction box.
     Exercice() {
         resol.initialise();
         resol.Button2Click();
@@ -38,8 +112,10 @@ class Exercice {
     Exercice& operator=(const Exercice&) = delete;
 
     // The pupil can type only into a box that is shown and enabled.
-    void tape(Controle c, const QString& texte) {
-        QVERIFY2(vue[c].visible && vue[c].actif, nom_controle(c));
+    void tape(Controle c, std::string_view texte) {
+        INFO("typing into ", nom_controle(c));
+        REQUIRE(vue[c].visible);
+        REQUIRE(vue[c].actif);
         vue.ecrit(c, w(texte));
     }
 
@@ -60,59 +136,75 @@ class Exercice {
             resol.case_reponseKeyDown(touche_entree);
             break;
         default:
-            QFAIL("Enter runs no handler in this control");
+            FAIL("Enter runs no handler in ", nom_controle(c));
         }
     }
 
-    void saisit(Controle c, const QString& texte) {
+    void saisit(Controle c, std::string_view texte) {
         tape(c, texte);
         entree(c);
     }
 
-    void choisit_unite(const QString& unite) {
+    void choisit_unite(std::string_view unite) {
         tape(Controle::info4, unite);
         resol.info4Change();
     }
 
     // The set-up, from "TRIANGLE ANGLE COTE" such as "ABC A BC".
-    void prepare(const QString& depart, const QString& unite = "cm") {
-        const QStringList mots = depart.split(' ');
-        QCOMPARE(mots.size(), 3);
-        saisit(Controle::info1, mots[0]);
-        saisit(Controle::info2, mots[1]);
-        saisit(Controle::info3, mots[2]);
+    void prepare(std::string_view depart, std::string_view unite = "cm") {
+        const std::size_t blanc1 = depart.find(' ');
+        const std::size_t blanc2 = depart.find(' ', blanc1 + 1);
+        REQUIRE(blanc2 != std::string_view::npos);
+        saisit(Controle::info1, depart.substr(0, blanc1));
+        saisit(Controle::info2, depart.substr(blanc1 + 1, blanc2 - blanc1 - 1));
+        saisit(Controle::info3, depart.substr(blanc2 + 1));
         choisit_unite(unite);
     }
 
     // The set-up and a click on "Commencer la recherche"; the boxes so far
     // are forgotten.
-    void commence(const QString& depart, const QString& unite = "cm") {
+    void commence(std::string_view depart, std::string_view unite = "cm") {
         prepare(depart, unite);
-        QVERIFY(vue[Controle::Button1].visible);
+        REQUIRE(vue[Controle::Button1].visible);
         resol.Button1Click();
         vue.boites.clear();
+    }
+
+    // The question on the screen: 1 to 11 while the arrow points at one, 12
+    // on the final screen, which asks for the sought side in resultat, and 0
+    // when none is asked.
+    int question() const {
+        if (vue.derniere_question_posee != 0) {
+            return vue.derniere_question_posee;
+        }
+        return vue[Controle::resultat].visible ? 12 : 0;
     }
 
     Controle boite_reponse() const {
         return vue[Controle::resultat].visible ? Controle::resultat : Controle::case_reponse;
     }
 
-    void repond(const QString& reponse) { saisit(boite_reponse(), reponse); }
+    void repond(std::string_view reponse) { saisit(boite_reponse(), reponse); }
 
-    // Answers in turn, each of which must be accepted.
-    void repond_tout(const QStringList& reponses) {
-        for (const QString& r : reponses) {
-            const auto avant = resol.num_question;
+    // Answers in turn, each of which must be accepted: no box, and the next
+    // question on the screen.
+    void repond_tout(const Textes& reponses) {
+        for (const std::string& r : reponses) {
+            INFO("answer: ", r);
+            const int avant = question();
             repond(r);
-            QVERIFY2(vue.boites.empty(), qPrintable("refused: " + r));
-            QVERIFY2(resol.num_question != avant || avant == 12, qPrintable("stuck at: " + r));
+            REQUIRE(textes_des_boites() == Textes{});
+            REQUIRE((question() != avant || avant == 12));
         }
     }
 
-    QStringList textes_des_boites() const {
-        QStringList t;
+    // A label's or a box's text as UTF-8, as the pupil reads it.
+    std::string texte(Controle c) const { return u(vue.lit(c)); }
+
+    Textes textes_des_boites() const {
+        Textes t;
         for (const Boite& b : vue.boites) {
-            t << q(b.texte);
+            t.push_back(u(b.texte));
         }
         return t;
     }

@@ -4,302 +4,299 @@
 // Answer handling: the hint for each refused answer, the restart of the
 // length entry, the reveal of the expected value and the theorem's reminder.
 #include "tests/exercise/exercice.h"
-
-class TestIndices : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void indice_data();
-    void indice();
-    void touche_autre_qu_entree();
-    void reprise_des_longueurs_data();
-    void reprise_des_longueurs();
-    void reprise_refusee();
-    void revelation_data();
-    void revelation();
-    void rappel_du_theoreme();
-};
+#include "tests/exercise/indices.h"
 
 namespace {
 
-const QString hypotenuse = "ABC A BC";
-const QString cote1 = "ABC A AB";
-const QString cote2 = "ABC A AC";
-const QStringList sommets{"A", "B", "C"};
-
-QStringList puis(QStringList debut, const QStringList& suite) {
-    debut << suite;
-    return debut;
-}
-
-const QString pas_un_nombre =
-    "Il semble que tu n'as pas écrit une valeur numérique. N'écris pas d'espace.";
-const QString aire_mal_calculee = "L'aire n'a pas été bien calculée. L'aire d'un carré se "
-                                  "calcule en faisant \"côté fois côté\".";
-const QString difference_des_aires =
-    "Calcule la différence des aires que tu as déjà trouvées pour les "
-    "deux autres carrés.";
-const QString trop_grand =
-    "Ce nombre est trop grand pour être utilisé. Ecris une longueur plus petite.";
-const QString reprise = "L'hypoténuse ne peut pas être plus courte qu'un petit côté. Clique sur "
-                        "\"Yes\" si tu veux recommencer toute la saisie des longueurs.";
+constexpr const char* hypotenuse = "ABC A BC";
+constexpr const char* cote1 = "ABC A AB";
+constexpr const char* cote2 = "ABC A AC";
+const Textes sommets{"A", "B", "C"};
 
 } // namespace
 
-void TestIndices::indice_data() {
-    QTest::addColumn<QString>("depart");
-    QTest::addColumn<QStringList>("avant");
-    // Refused answers typed in turn at the same question, and the hint each
-    // brings.
-    QTest::addColumn<QStringList>("refusees");
-    QTest::addColumn<QStringList>("indices");
-
-    QTest::newRow("1") << hypotenuse << QStringList{} << QStringList{"B"}
-                       << QStringList{"Ce sommet est celui de l'angle droit. Regarde la "
-                                      "consigne : le triangle est rectangle en ... ?"};
-    QTest::newRow("2") << hypotenuse << QStringList{"A"} << QStringList{"A"}
-                       << QStringList{"Ecris le nom d'un sommet qui n'est pas celui de l'angle "
-                                      "droit."};
-    QTest::newRow("3") << hypotenuse << QStringList{"A", "B"} << QStringList{"B"}
-                       << QStringList{"Ecris le nom du dernier sommet du triangle."};
-    QTest::newRow("4 pas un nombre")
-        << hypotenuse << sommets << QStringList{"4 cm"} << QStringList{pas_un_nombre};
-    QTest::newRow("5 pas un nombre")
-        << cote1 << sommets << QStringList{"4.5"} << QStringList{pas_un_nombre};
-    QTest::newRow("6 pas une longueur")
-        << cote1 << puis(sommets, {"3"}) << QStringList{"cinq"}
-        << QStringList{"Il semble que tu n'as pas écrit une longueur, avec ou sans unité. "
-                       "N'écris pas d'espace."};
-
-    // Lengths that the advance could not square: our own hint, and the flag
-    // does not outlive it.
-    QTest::newRow("4 trop grand, puis pas un nombre")
-        << hypotenuse << sommets << QStringList{"1E2500", "x"}
-        << QStringList{trop_grand, pas_un_nombre};
-    QTest::newRow("5 somme des carrés trop grande")
-        << hypotenuse << puis(sommets, {"1E2466"}) << QStringList{"1E2466"}
-        << QStringList{trop_grand};
-    QTest::newRow("6 trop grand, puis pas une longueur")
-        << cote2 << puis(sommets, {"3"}) << QStringList{"1E4000", ""}
-        << QStringList{trop_grand, "Il semble que tu n'as pas écrit une longueur, avec ou sans "
-                                   "unité. N'écris pas d'espace."};
-
-    // Areas: a wrong value, then a text that is not a number.
-    const QStringList cotes_3_4 = puis(sommets, {"3", "4"});
-    QTest::newRow("7 fausse puis pas un nombre")
-        << hypotenuse << cotes_3_4 << QStringList{"8", "huit"}
-        << QStringList{aire_mal_calculee, pas_un_nombre};
-    QTest::newRow("8 fausse") << hypotenuse << puis(cotes_3_4, {"9"}) << QStringList{"15"}
-                              << QStringList{aire_mal_calculee};
-    QTest::newRow("9 hypoténuse cherchée")
-        << hypotenuse << puis(cotes_3_4, {"9", "16"}) << QStringList{"24", "vingt-cinq"}
-        << QStringList{"Additionne les deux aires que tu as trouvées pour les deux petits carrés.",
-                       pas_un_nombre};
-    QTest::newRow("9 côté cherché") << cote1 << puis(sommets, {"4", "5", "16"}) << QStringList{"16"}
-                                    << QStringList{aire_mal_calculee};
-    QTest::newRow("10") << cote1 << puis(sommets, {"4", "5", "16", "25"}) << QStringList{"41", ""}
-                        << QStringList{difference_des_aires, pas_un_nombre};
-    QTest::newRow("11") << cote2 << puis(sommets, {"3", "5", "9", "25"}) << QStringList{"34"}
-                        << QStringList{difference_des_aires};
-
-    // The root.
-    const QString racine = "Utilise la touche \"racine carrée\" de la calculatrice et donne "
-                           "éventuellement une valeur approchée au dixième près.";
-    QTest::newRow("12 exacte") << hypotenuse << puis(cotes_3_4, {"9", "16", "25"})
-                               << QStringList{"25", "5 cm", "5,05"}
-                               << QStringList{racine, pas_un_nombre, racine};
-    QTest::newRow("12 approchée") << hypotenuse << puis(sommets, {"1", "1", "1", "1", "2"})
-                                  << QStringList{"1,3"} << QStringList{racine};
-    QTest::newRow("12 aire négative") << cote1 << puis(sommets, {"-3", "2", "9", "4", "-5"})
-                                      << QStringList{"1"} << QStringList{pas_un_nombre};
-}
-
 // A refused answer brings its hint and nothing else: the text stays in the
-// box, the question and the sketch stay as they were, the flags are clear.
-void TestIndices::indice() {
-    QFETCH(QString, depart);
-    QFETCH(QStringList, avant);
-    QFETCH(QStringList, refusees);
-    QFETCH(QStringList, indices);
+// box, the question and the sketch stay as they were. Each hint tells of the
+// answer just judged: what a check found is forgotten once told, so a text
+// that is no number after a wrong value gets its own hint.
+TEST_CASE("hints: one for each refused answer") {
+    struct Cas {
+        const char* nom;
+        const char* depart;
+        Textes avant;
+        // Refused answers typed in turn at the same question, and the hint
+        // each brings.
+        Textes refusees;
+        Textes indices;
+    };
+    const Textes cotes_3_4 = puis(sommets, {"3", "4"});
+    const Cas cas[] = {
+        {"1", hypotenuse, {}, {"B"}, {indice::sommet_1}},
+        {"2", hypotenuse, {"A"}, {"A"}, {indice::sommet_2}},
+        {"3", hypotenuse, {"A", "B"}, {"B"}, {indice::sommet_3}},
+        {"4 pas un nombre", hypotenuse, sommets, {"4 cm"}, {indice::pas_un_nombre}},
+        {"5 pas un nombre", cote1, sommets, {"4.5"}, {indice::pas_un_nombre}},
+        {"6 pas une longueur", cote1, puis(sommets, {"3"}), {"cinq"}, {indice::pas_une_longueur}},
 
-    Exercice e;
-    e.commence(depart);
-    e.repond_tout(avant);
-    const auto question = e.resol.num_question;
-    for (qsizetype i = 0; i < refusees.size(); ++i) {
-        const Controle boite = e.boite_reponse();
-        e.tape(boite, refusees[i]);
-        const auto ecran = e.vue.controles();
-        e.entree(boite);
-        QCOMPARE(e.textes_des_boites(), indices.mid(0, i + 1));
-        QCOMPARE(e.vue.boites.back().genre, GenreBoite::message);
-        QVERIFY(e.vue.controles() == ecran);
-        QCOMPARE(e.resol.num_question, question);
-        QVERIFY(!e.resol.reponse_fausse);
-        QVERIFY(!e.resol.hypotenuse_trop_courte);
+        // Lengths that the advance could not square: our own hint, and it
+        // does not outlive the answer.
+        {"4 trop grand, puis pas un nombre",
+         hypotenuse,
+         sommets,
+         {"1E2500", "x"},
+         {indice::trop_grand, indice::pas_un_nombre}},
+        {"5 somme des carrés trop grande",
+         hypotenuse,
+         puis(sommets, {"1E2466"}),
+         {"1E2466"},
+         {indice::trop_grand}},
+        {"6 trop grand, puis pas une longueur",
+         cote2,
+         puis(sommets, {"3"}),
+         {"1E4000", ""},
+         {indice::trop_grand, indice::pas_une_longueur}},
+
+        // Areas: a wrong value, then a text that is not a number.
+        {"7 fausse puis pas un nombre",
+         hypotenuse,
+         cotes_3_4,
+         {"8", "huit"},
+         {indice::aire_mal_calculee, indice::pas_un_nombre}},
+        {"8 fausse", hypotenuse, puis(cotes_3_4, {"9"}), {"15"}, {indice::aire_mal_calculee}},
+        {"9 hypoténuse cherchée",
+         hypotenuse,
+         puis(cotes_3_4, {"9", "16"}),
+         {"24", "vingt-cinq"},
+         {indice::somme, indice::pas_un_nombre}},
+        {"9 côté cherché",
+         cote1,
+         puis(sommets, {"4", "5", "16"}),
+         {"16"},
+         {indice::aire_mal_calculee}},
+        {"10",
+         cote1,
+         puis(sommets, {"4", "5", "16", "25"}),
+         {"41", ""},
+         {indice::difference, indice::pas_un_nombre}},
+        {"11", cote2, puis(sommets, {"3", "5", "9", "25"}), {"34"}, {indice::difference}},
+
+        // The root.
+        {"12 exacte",
+         hypotenuse,
+         puis(cotes_3_4, {"9", "16", "25"}),
+         {"25", "5 cm", "5,05"},
+         {indice::racine, indice::pas_un_nombre, indice::racine}},
+        {"12 approchée",
+         hypotenuse,
+         puis(sommets, {"1", "1", "1", "1", "2"}),
+         {"1,3"},
+         {indice::racine}},
+        {"12 aire négative",
+         cote1,
+         puis(sommets, {"-3", "2", "9", "4", "-5"}),
+         {"1"},
+         {indice::pas_un_nombre}},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        Exercice e;
+        e.commence(c.depart);
+        e.repond_tout(c.avant);
+        const int question = e.question();
+        for (std::size_t i = 0; i < c.refusees.size(); ++i) {
+            CAPTURE(i);
+            const Controle boite = e.boite_reponse();
+            e.tape(boite, c.refusees[i]);
+            const auto ecran = e.vue.controles();
+            e.entree(boite);
+            REQUIRE(e.textes_des_boites() == Textes(c.indices.begin(), c.indices.begin() + i + 1));
+            CHECK(e.vue.boites.back().genre == GenreBoite::message);
+            CHECK(e.vue.controles() == ecran);
+            CHECK(e.question() == question);
+        }
     }
 }
 
 // Only Enter judges an answer; the Shift state never reaches the logic.
-void TestIndices::touche_autre_qu_entree() {
+TEST_CASE("hints: a key other than Enter") {
     Exercice e;
     e.commence(hypotenuse);
     e.tape(Controle::case_reponse, "B");
     for (const int touche : {9, 16, 17, 27, 32, 65, 108}) {
         e.resol.case_reponseKeyDown(touche);
     }
-    QVERIFY(e.vue.boites.empty());
-    QCOMPARE(e.resol.num_question, 1);
+    CHECK(e.vue.boites.empty());
+    CHECK(e.question() == 1);
     e.tape(Controle::case_reponse, "A");
     e.resol.case_reponseKeyDown(108);
-    QCOMPARE(e.resol.num_question, 1);
+    CHECK(e.question() == 1);
     e.entree(Controle::case_reponse);
-    QCOMPARE(e.resol.num_question, 2);
-}
-
-void TestIndices::reprise_des_longueurs_data() {
-    QTest::addColumn<QString>("depart");
-    QTest::addColumn<int>("question_du_cote");
-    QTest::addColumn<int>("etiquette_du_cote");
-
-    // The entry starts again at the known leg's length.
-    QTest::newRow("côté 1 cherché") << cote1 << 5 << int(Controle::cote2);
-    QTest::newRow("côté 2 cherché") << cote2 << 4 << int(Controle::cote1);
+    CHECK(e.question() == 2);
 }
 
 // Yes to the warning: both leg labels are emptied and the entry goes back to
 // the known leg, as often as the pupil needs; the next hypotenuse accepted
-// moves on to the areas with the unit squared once.
-void TestIndices::reprise_des_longueurs() {
-    QFETCH(QString, depart);
-    QFETCH(int, question_du_cote);
-    QFETCH(int, etiquette_du_cote);
-    const Controle etiquette = Controle(etiquette_du_cote);
+// moves on to the areas with the unit squared once, and the areas are those
+// of the last lengths.
+TEST_CASE("hints: the lengths given again") {
+    struct Cas {
+        const char* nom;
+        const char* depart;
+        // The entry starts again at the known leg's length.
+        int question_du_cote;
+        Controle etiquette_du_cote;
+    };
+    constexpr Cas cas[] = {
+        {"côté 1 cherché", cote1, 5, Controle::cote2},
+        {"côté 2 cherché", cote2, 4, Controle::cote1},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        Exercice e;
+        e.commence(c.depart);
+        e.repond_tout(puis(sommets, {"3"}));
+        CHECK(e.texte(c.etiquette_du_cote) == "3 cm");
 
-    Exercice e;
-    e.commence(depart);
-    e.repond_tout(puis(sommets, {"3"}));
-    QCOMPARE(q(e.vue.lit(etiquette)), "3 cm");
+        for (const std::string longueur : {"4", "6"}) {
+            CAPTURE(longueur);
+            e.vue.reponses_oui_non.push_back(true);
+            e.repond("2");
+            CHECK(e.vue.boites ==
+                  std::vector{Boite{GenreBoite::avertissement, w(indice::reprise)}});
+            CHECK(e.vue.reponses_oui_non.empty());
+            e.vue.boites.clear();
 
-    for (const QString longueur : {"4", "6"}) {
-        e.vue.reponses_oui_non.push_back(true);
-        e.repond("2");
-        QCOMPARE(e.vue.boites.size(), std::size_t(1));
-        QCOMPARE(e.vue.boites.front(), (Boite{GenreBoite::avertissement, w(reprise)}));
-        QVERIFY(e.vue.reponses_oui_non.empty());
+            CHECK(e.question() == c.question_du_cote);
+            CHECK(e.vue.lit(Controle::cote1) == "");
+            CHECK(e.vue.lit(Controle::cote2) == "");
+            CHECK(e.vue[c.etiquette_du_cote].visible);
+            CHECK(e.vue.lit(Controle::sommet2) == "C");
+            CHECK(e.vue[Controle::sommet2].visible);
+            CHECK(e.vue.lit(Controle::case_reponse) == "");
+            CHECK(e.texte(Controle::question) == "Combien mesure ce côté ?");
+            CHECK(e.vue.lit(Controle::unite) == "cm");
+            CHECK(e.vue[Controle::fleche].haut == (c.question_du_cote == 4 ? 200 : 160));
+            CHECK(e.vue[Controle::fleche].gauche == (c.question_du_cote == 4 ? 444 : 532));
+
+            e.repond_tout({longueur});
+            CHECK(e.texte(c.etiquette_du_cote) == longueur + " cm");
+        }
+
+        e.repond_tout({"10"});
+        CHECK(e.texte(Controle::cote0) == "10 cm");
+        CHECK(e.texte(Controle::unite) == "cm ²");
+        CHECK(e.texte(Controle::question) == "Quelle est l'aire de ce carré ?");
+        // The known leg's square, then the hypotenuse's, as the reveal shows
+        // them and as they are accepted.
+        for (const char* aire : {"36", "100"}) {
+            e.resol.Button4Click();
+            CHECK(e.textes_des_boites() == Textes{std::string("La réponse attendue est ") + aire});
+            e.vue.boites.clear();
+            e.repond_tout({aire});
+        }
+
+        // The restart leaves nothing behind: in the next exercise the first
+        // vertex is written on the sketch as always.
+        e.repond_tout({"64"});
+        e.repond("8");
+        CHECK(e.textes_des_boites() == Textes{bravo});
         e.vue.boites.clear();
-
-        QCOMPARE(e.resol.num_question, question_du_cote);
-        QVERIFY(!e.resol.hypotenuse_trop_courte);
-        QVERIFY(!e.resol.reprise);
-        QCOMPARE(e.vue.lit(Controle::cote1), "");
-        QCOMPARE(e.vue.lit(Controle::cote2), "");
-        QVERIFY(e.vue[etiquette].visible);
-        QCOMPARE(e.vue.lit(Controle::sommet2), "C");
-        QVERIFY(e.vue[Controle::sommet2].visible);
-        QCOMPARE(e.vue.lit(Controle::case_reponse), "");
-        QCOMPARE(q(e.vue.lit(Controle::question)), "Combien mesure ce côté ?");
-        QCOMPARE(e.vue.lit(Controle::unite), "cm");
-        QCOMPARE(e.vue[Controle::fleche].haut, question_du_cote == 4 ? 200 : 160);
-        QCOMPARE(e.vue[Controle::fleche].gauche, question_du_cote == 4 ? 444 : 532);
-
-        e.repond_tout({longueur});
-        QCOMPARE(q(e.vue.lit(etiquette)), longueur + " cm");
+        REQUIRE(e.vue[Controle::Button2].visible);
+        e.resol.Button2Click();
+        e.commence("DEF D EF");
+        e.repond_tout({"D"});
+        CHECK(e.texte(Controle::sommet0) == "D");
     }
-
-    e.repond_tout({"10"});
-    QCOMPARE(q(e.vue.lit(Controle::cote0)), "10 cm");
-    QCOMPARE(q(e.vue.lit(Controle::unite)), "cm ²");
-    QCOMPARE(q(e.vue.lit(Controle::question)), "Quelle est l'aire de ce carré ?");
-    QVERIFY(numtext::memes_bits(e.resol.carres[0], texte_en_nombre("100")));
-    QVERIFY(
-        numtext::memes_bits(e.resol.carres[question_du_cote == 4 ? 1 : 2], texte_en_nombre("36")));
 }
 
 // No to the warning: the question and the refused length stay; the next
 // refusal that is not a too short hypotenuse gets its own hint.
-void TestIndices::reprise_refusee() {
+TEST_CASE("hints: the lengths not given again") {
     Exercice e;
     e.commence(cote1);
     e.repond_tout(puis(sommets, {"3"}));
     e.vue.reponses_oui_non.push_back(false);
     e.repond("3");
-    QCOMPARE(e.textes_des_boites(), QStringList{reprise});
-    QCOMPARE(e.resol.num_question, 6);
-    QCOMPARE(e.vue.lit(Controle::case_reponse), "3");
-    QCOMPARE(e.vue.lit(Controle::cote2), "3 cm");
-    QVERIFY(!e.resol.hypotenuse_trop_courte);
+    CHECK(e.textes_des_boites() == Textes{indice::reprise});
+    CHECK(e.question() == 6);
+    CHECK(e.vue.lit(Controle::case_reponse) == "3");
+    CHECK(e.vue.lit(Controle::cote2) == "3 cm");
 
     e.vue.boites.clear();
     e.repond("cinq");
-    QCOMPARE(e.textes_des_boites(),
-             QStringList{"Il semble que tu n'as pas écrit une longueur, avec ou sans unité. "
-                         "N'écris pas d'espace."});
+    CHECK(e.textes_des_boites() == Textes{indice::pas_une_longueur});
     e.vue.boites.clear();
     e.repond_tout({"5"});
-    QCOMPARE(e.resol.num_question, 8);
+    CHECK(e.question() == 8);
 }
 
-void TestIndices::revelation_data() {
-    QTest::addColumn<QString>("depart");
-    QTest::addColumn<QStringList>("avant");
-    QTest::addColumn<QString>("message"); // empty: no box
+// The reveal shows the expected value and changes nothing: no box filled, no
+// move; the value it shows is then accepted, and an exact root keeps success
+// free of the notice of an approximate one.
+TEST_CASE("hints: the reveal") {
+    struct Cas {
+        const char* nom;
+        const char* depart;
+        Textes avant;
+        const char* message; // "": no box
+        const char* saisie;  // the value shown, typed next; "": none
+    };
+    const Textes cotes_3_4 = puis(sommets, {"3", "4"});
+    const Textes h05_c04 = puis(sommets, {"0,4", "0,5", "0,16", "0,25", "0,09"});
+    const Cas cas[] = {
+        {"4 rien", hypotenuse, sommets, "", ""},
+        {"6 rien", cote1, puis(sommets, {"3"}), "", ""},
+        {"7", hypotenuse, cotes_3_4, "La réponse attendue est 9", "9"},
+        {"8", hypotenuse, puis(cotes_3_4, {"9"}), "La réponse attendue est 16", "16"},
+        {"9 somme", hypotenuse, puis(cotes_3_4, {"9", "16"}), "La réponse attendue est 25", "25"},
+        {"9 côté cherché", cote2, puis(sommets, {"1,5", "2,5", "2,25"}),
+         "La réponse attendue est 6,25", "6,25"},
+        {"10", cote1, puis(sommets, {"4", "5", "16", "25"}), "La réponse attendue est 9", "9"},
+        {"11", cote2, puis(sommets, {"1,5", "2,5", "2,25", "6,25"}), "La réponse attendue est 4",
+         "4"},
+        {"12 exacte", hypotenuse, puis(cotes_3_4, {"9", "16", "25"}), "La réponse attendue est 5",
+         "5"},
+        {"12 exacte, 0,3", cote1, h05_c04, "La réponse attendue est 0,3", "0,3"},
+        {"12 approchée", hypotenuse, puis(sommets, {"1", "1", "1", "1", "2"}),
+         "La réponse attendue est une valeur approchée de 1,4142135623731", "1,4142135623731"},
+        {"12 aire négative", cote1, puis(sommets, {"-3", "2", "9", "4", "-5"}),
+         "Aucune longueur ne convient : l'aire de ce carré est négative. Vérifie les longueurs "
+         "que tu as données.",
+         ""},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        Exercice e;
+        e.commence(c.depart);
+        e.repond_tout(c.avant);
+        const auto ecran = e.vue.controles();
+        const int question = e.question();
+        e.resol.Button4Click();
+        CHECK(e.textes_des_boites() == (*c.message == '\0' ? Textes{} : Textes{c.message}));
+        CHECK(e.vue.controles() == ecran);
+        CHECK(e.question() == question);
 
-    const QStringList cotes_3_4 = puis(sommets, {"3", "4"});
-    QTest::newRow("4 rien") << hypotenuse << sommets << "";
-    QTest::newRow("6 rien") << cote1 << puis(sommets, {"3"}) << "";
-    QTest::newRow("7") << hypotenuse << cotes_3_4 << "La réponse attendue est 9";
-    QTest::newRow("8") << hypotenuse << puis(cotes_3_4, {"9"}) << "La réponse attendue est 16";
-    QTest::newRow("9 somme") << hypotenuse << puis(cotes_3_4, {"9", "16"})
-                             << "La réponse attendue est 25";
-    QTest::newRow("9 côté cherché")
-        << cote2 << puis(sommets, {"1,5", "2,5", "2,25"}) << "La réponse attendue est 6,25";
-    QTest::newRow("10") << cote1 << puis(sommets, {"4", "5", "16", "25"})
-                        << "La réponse attendue est 9";
-    QTest::newRow("11") << cote2 << puis(sommets, {"1,5", "2,5", "2,25", "6,25"})
-                        << "La réponse attendue est 4";
-    QTest::newRow("12 exacte") << hypotenuse << puis(cotes_3_4, {"9", "16", "25"})
-                               << "La réponse attendue est 5";
-    QTest::newRow("12 exacte, 0,3")
-        << cote1 << puis(sommets, {"0,4", "0,5", "0,16", "0,25", "0,09"})
-        << "La réponse attendue est 0,3";
-    QTest::newRow("12 approchée")
-        << hypotenuse << puis(sommets, {"1", "1", "1", "1", "2"})
-        << "La réponse attendue est une valeur approchée de 1,4142135623731";
-    QTest::newRow("12 aire négative")
-        << cote1 << puis(sommets, {"-3", "2", "9", "4", "-5"})
-        << "Aucune longueur ne convient : l'aire de ce carré est négative. Vérifie les "
-           "longueurs que tu as données.";
+        if (*c.saisie != '\0') {
+            e.vue.boites.clear();
+            e.repond(c.saisie);
+            if (question < 12) {
+                CHECK(e.textes_des_boites() == Textes{});
+                CHECK(e.question() > question);
+            } else {
+                const bool approchee =
+                    std::string_view(c.message).find("approchée") != std::string_view::npos;
+                CHECK(e.textes_des_boites() ==
+                      (approchee ? Textes{bravo, valeur_approchee} : Textes{bravo}));
+            }
+        }
+    }
 }
 
-// The reveal shows the expected value and changes nothing: no flag, no box
-// filled, no move.
-void TestIndices::revelation() {
-    QFETCH(QString, depart);
-    QFETCH(QStringList, avant);
-    QFETCH(QString, message);
-
-    Exercice e;
-    e.commence(depart);
-    e.repond_tout(avant);
-    const auto ecran = e.vue.controles();
-    const auto question = e.resol.num_question;
-    e.resol.Button4Click();
-    QCOMPARE(e.textes_des_boites(), message.isEmpty() ? QStringList{} : QStringList{message});
-    QVERIFY(e.vue.controles() == ecran);
-    QCOMPARE(e.resol.num_question, question);
-    QVERIFY(!e.resol.valeur_approchee);
-    QVERIFY(!e.resol.reponse_fausse);
-}
-
-void TestIndices::rappel_du_theoreme() {
+TEST_CASE("hints: the theorem recalled") {
     Exercice e;
     e.commence(hypotenuse);
     e.resol.Button5Click();
-    QCOMPARE(e.textes_des_boites(),
-             QStringList{"Dans un triangle rectangle, le carré de l'hypoténuse est égal à la "
-                         "somme des carrés des deux autres côtés."});
+    CHECK(e.textes_des_boites() ==
+          Textes{"Dans un triangle rectangle, le carré de l'hypoténuse est égal à la somme des "
+                 "carrés des deux autres côtés."});
 }
-
-QTEST_GUILESS_MAIN(TestIndices)
-#include "tst_indices.moc"

@@ -42,20 +42,9 @@ std::string VueFactice::lit(Controle c) const {
     return (*this)[c].texte;
 }
 
-void VueFactice::place_gauche(Controle c, int gauche) {
+void VueFactice::place(Controle c, int gauche, int haut) {
     (*this)[c].gauche = gauche;
-}
-
-void VueFactice::place_haut(Controle c, int haut) {
     (*this)[c].haut = haut;
-}
-
-int VueFactice::gauche(Controle c) const {
-    return (*this)[c].gauche;
-}
-
-int VueFactice::haut(Controle c) const {
-    return (*this)[c].haut;
 }
 
 void VueFactice::fixe_largeur(Controle c, int largeur) {
@@ -82,18 +71,21 @@ void VueFactice::boite_message(std::string_view texte) {
     boites.push_back({GenreBoite::message, std::string(texte)});
 }
 
-bool VueFactice::boite_dialogue(std::string_view texte, Dialogue type) {
-    if (type == Dialogue::information) {
-        boites.push_back({GenreBoite::information, std::string(texte)});
+bool VueFactice::boite_dialogue(std::string_view texte, GenreBoite genre) {
+    boites.push_back({genre, std::string(texte)});
+    if (genre != GenreBoite::avertissement) {
         return false;
     }
-    boites.push_back({GenreBoite::avertissement, std::string(texte)});
     if (reponses_oui_non.empty()) {
         throw std::logic_error("Yes/No box without a scripted answer");
     }
     const bool oui = reponses_oui_non.front();
     reponses_oui_non.pop_front();
     return oui;
+}
+
+void VueFactice::boite_erreur(std::string_view texte) {
+    boites.push_back({GenreBoite::erreur, std::string(texte)});
 }
 
 void VueFactice::question_posee(std::uint8_t num_question) {

@@ -25,8 +25,6 @@ struct EtatControle {
     bool operator==(const EtatControle&) const = default;
 };
 
-enum class GenreBoite { message, avertissement, information };
-
 struct Boite {
     GenreBoite genre;
     std::string texte;
@@ -58,10 +56,7 @@ class VueFactice final : public Vue {
     void cache(Controle c) override;
     void ecrit(Controle c, std::string_view texte) override;
     std::string lit(Controle c) const override;
-    void place_gauche(Controle c, int gauche) override;
-    void place_haut(Controle c, int haut) override;
-    int gauche(Controle c) const override;
-    int haut(Controle c) const override;
+    void place(Controle c, int gauche, int haut) override;
     void fixe_largeur(Controle c, int largeur) override;
     void fixe_couleur(Controle c, Couleur couleur) override;
     void vide(Controle c) override;
@@ -69,7 +64,8 @@ class VueFactice final : public Vue {
     void active(Controle c, bool actif) override;
     void question_posee(std::uint8_t num_question) override;
     void boite_message(std::string_view texte) override;
-    bool boite_dialogue(std::string_view texte, Dialogue type) override;
+    bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
+    void boite_erreur(std::string_view texte) override;
 
   private:
     std::array<EtatControle, nombre_controles> controles_{};

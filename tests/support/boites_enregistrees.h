@@ -5,7 +5,7 @@
 // script (no when the script is empty), so no nested event loop ever runs.
 #pragma once
 
-#include "app/boites.h"
+#include "desktop/boites.h"
 
 #include <QApplication>
 #include <QList>
@@ -13,7 +13,7 @@
 #include <QWidget>
 
 struct BoiteVue {
-    TypeBoite type;
+    GenreBoite type;
     QString titre;
     QString texte;
     bool fenetre_visible; // was any other top-level window shown meanwhile
@@ -24,12 +24,12 @@ class BoitesEnregistrees : public Boites {
     QList<BoiteVue> vues;
     QList<bool> reponses;
 
-    bool affiche(TypeBoite type, const QString& titre, const QString& texte) override {
+    bool affiche(GenreBoite type, const QString& titre, const QString& texte) override {
         bool visible = false;
         for (const QWidget* w : QApplication::topLevelWidgets())
             visible = visible || w->isVisible();
         vues.append({type, titre, texte, visible});
-        return type == TypeBoite::avertissement && !reponses.isEmpty() && reponses.takeFirst();
+        return type == GenreBoite::avertissement && !reponses.isEmpty() && reponses.takeFirst();
     }
 
     QStringList textes() const {

@@ -6,7 +6,7 @@
 // typing into a box and pressing Enter.
 #pragma once
 
-#include "app/form1.h"
+#include "desktop/form1.h"
 #include "tests/support/boites_enregistrees.h"
 
 #include <QComboBox>

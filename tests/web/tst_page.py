@@ -8,8 +8,10 @@ desktop's rendering.
 
     /usr/bin/python3 tests/web/tst_page.py build-web/quadrilo.html [desktop.png]
 
-Expected texts and places are the design's, written out here."""
+Expected texts are the design's, written out here; the form's controls, places
+and captions come from the tests' fixture tests/support/formulaire.json."""
 
+import json
 import os
 import subprocess
 import sys
@@ -52,47 +54,23 @@ QUESTION_SOMMET = "Comment s'appelle ce sommet ?"
 QUESTION_COTE = "Combien mesure ce côté ?"
 QUESTION_AIRE = "Quelle est l'aire de ce carré ?"
 
+# The form as the design describes it: the fixture that the window's tests
+# read too.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                       "formulaire.json"), encoding="utf-8") as fichier:
+    FORMULAIRE = json.load(fichier)
 # The arrow's {Top, Left} for questions 1 to 11.
-FLECHE = {1: (134, 468), 2: (232, 432), 3: (184, 598), 4: (200, 444), 5: (160, 532),
-          6: (212, 516), 7: (172, 404), 8: (108, 556), 9: (292, 540), 10: (172, 404),
-          11: (108, 556)}
-
+FLECHE = {q: tuple(place) for q, place in enumerate(FORMULAIRE["fleche"], start=1)}
 # Every control: Left, Top, Width, Height as the window stores them.
-PLACES = {
-    "Image1": (344, 32, 321, 401), "sommet0": (464, 128, 25, 25),
-    "sommet1": (424, 256, 25, 25), "sommet2": (616, 200, 25, 25),
-    "cote1": (400, 208, 73, 25), "cote2": (544, 168, 73, 25), "cote0": (520, 248, 73, 25),
-    "aire1": (376, 176, 105, 33), "aire2": (544, 112, 129, 33), "aire0": (520, 312, 113, 33),
-    "fleche": (556, 108, 24, 30),
-    "etape1": (16, 40, 127, 18), "info1": (152, 32, 57, 26), "etape2": (16, 88, 112, 18),
-    "info2": (136, 80, 33, 26), "etape3": (16, 136, 155, 18), "info3": (176, 128, 49, 26),
-    "etape4": (16, 192, 247, 18), "info4": (272, 184, 65, 26), "Button1": (72, 248, 177, 25),
-    "question": (40, 240, 265, 57), "case_reponse": (556, 80, 29, 26),
-    "unite": (592, 80, 41, 26), "Button4": (88, 432, 145, 25), "Memo1": (40, 304, 305, 81),
-    "etape5": (16, 400, 221, 18), "resultat": (248, 392, 113, 26),
-    "Button2": (72, 432, 177, 25), "Button3": (72, 472, 233, 25),
-    "Button5": (400, 472, 249, 25),
-}
-CAPTIONS = {
-    "etape1": "Le triangle s'appelle ", "etape2": "Il est rectangle en",
-    "etape3": "La longueur cherchée est ",
-    "etape4": "Quelle sera l'unité de longueur utilisée ?",
-    "etape5": "Tu trouves (environ ou exactement) :",
-    "Button1": "Commencer la recherche", "Button2": "Nouvelle recherche",
-    "Button3": "Revoir le message d'introduction", "Button4": "Je n'y arrive pas...",
-    "Button5": "Rappel du théorème de Pythagore", "question": "Comment s'appelle ce sommet ?",
-}
-TOOLTIPS = {
-    "case_reponse": "Ecris ta réponse dans la fenêtre et tape sur la touche ENTREE pour valider",
-    "Button4": "Clique ici si vraiment tu ne vois pas quoi écrire",
-    "resultat": "Le programme accepte des valeurs approchées au dixième près ou plus précises",
-}
-UNITES = ["mm", "cm", "dm", "m", "dam", "hm", "km", "in", "ft", "yd", "fm"]
-MEMO = ("L'aire qui est écrite en rouge te permet \nde trouver la longueur du côté cherché.\n"
-        "Trouve la racine carrée de cette valeur.")
+PLACES = {c["nom"]: (c["gauche"], c["haut"], c["largeur"], c["hauteur"])
+          for c in FORMULAIRE["controles"]}
+CAPTIONS = {c["nom"]: c["texte"] for c in FORMULAIRE["controles"]
+            if c["texte"] and c["nom"] != "Memo1"}
+TOOLTIPS = {c["nom"]: c["bulle"] for c in FORMULAIRE["controles"] if c["bulle"]}
+UNITES = FORMULAIRE["unites"]
+MEMO = next(c["texte"] for c in FORMULAIRE["controles"] if c["nom"] == "Memo1")
 # Tab order 0 to 13; the panel takes no focus.
-ORDRE_TABULATION = ["case_reponse", "info1", "info2", "info3", "Button1", "Button2",
-                    "Button3", "info4", "Button4", "unite", "Memo1", "resultat", "Button5"]
+ORDRE_TABULATION = FORMULAIRE["ordre_tabulation"]
 
 # The three paths: set-up, then answers to be accepted, then the final answer.
 HYPOTENUSE = ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16", "25"], "5")

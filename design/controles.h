@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as it is stored: the form, and every control with its kind,
+// place, size, start visibility, caption and tab order, in the order they are
+// stacked; the fonts, colours, boxes and accessible texts. No Qt here: the
+// desktop window and the web page both read this table, and the exercise
+// names the controls from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+enum class Controle : std::uint8_t {
+    Image1,
+    sommet0,
+    sommet1,
+    sommet2,
+    cote1,
+    cote2,
+    cote0,
+    aire1,
+    aire2,
+    aire0,
+    fleche,
+    etape1,
+    info1,
+    etape2,
+    info2,
+    etape3,
+    info3,
+    etape4,
+    info4,
+    Button1,
+    question,
+    case_reponse,
+    unite,
+    Button4,
+    Memo1,
+    etape5,
+    resultat,
+    Button2,
+    Button3,
+    Button5,
+};
+inline constexpr int nombre_controles = static_cast<int>(Controle::Button5) + 1;
+
+// The prescribed name of a control, which is also its objectName.
+const char* nom_controle(Controle c);
+
+// The form itself: its name, caption, place and outer size in pixels, and
+// its colour (clBtnFace) as 0xRRGGBB.
+namespace formulaire {
+inline constexpr const char* nom = "Form1";
+inline constexpr const char* titre = "QUADRILO";
+inline constexpr int gauche = 192;
+inline constexpr int haut = 114;
+inline constexpr int largeur = 738;
+inline constexpr int hauteur = 549;
+inline constexpr unsigned couleur = 0xF0F0F0;
+} // namespace formulaire
+
+enum class Genre : std::uint8_t { image, etiquette, fleche, edition, liste, bouton, panneau, memo };
+
+struct DescriptionControle {
+    Controle id;
+    Genre genre;
+    int gauche, haut, largeur, hauteur;
+    bool visible;
+    const char* texte;    // UTF-8 caption, "" when none
+    int ordre_tabulation; // -1: takes no part in the tab order
+    const char* bulle;    // UTF-8 tooltip, "" when none
+};
+
+extern const std::array<DescriptionControle, nombre_controles> controles;
+
+// The text of the introduction box (Button3Click), UTF-8. The page's build
+// reads it from the same file.
+inline constexpr std::string_view texte_introduction =
+#include "design/introduction.inc"
+    ;
+
+// The three lines of Memo1.
+extern const std::array<const char*, 3> lignes_memo;
+
+// The eleven units of info4, in order.
+extern const std::array<const char*, 11> unites;
+
+// Fonts: every control uses the window's font but the two rows below.
+inline constexpr const char* familles_police[] = {"Comic Sans MS", "Comic Neue"};
+inline constexpr int hauteur_police = 13;        // pixels
+inline constexpr int hauteur_police_grande = 16; // question and Memo1
+
+// The two font colours the logic gives a label.
+enum class Couleur : std::uint8_t { clWindowText, clRed };
+
+// Colours as 0xRRGGBB.
+inline constexpr unsigned rouge = 0xFF0000;              // clRed: the arrow and a red area
+inline constexpr unsigned blanc_panneau = 0xFFFFFF;      // the question panel
+inline constexpr unsigned gris_ombre_panneau = 0xA0A0A0; // its bevel's lower and right lines
+
+// The modal boxes: a text and OK (boite_message), a warning with Yes (the
+// default) and No, an information with OK (boite_dialogue), and the error box
+// that shows an exception escaped from a handler.
+enum class GenreBoite : std::uint8_t { message, avertissement, information, erreur };
+
+// The web page's name for each kind, which its style and tests read.
+const char* nom_genre_boite(GenreBoite g);
+
+// The captions of the platform's own boxes; message and error boxes carry the
+// application's title, which is the program file's name.
+inline constexpr const char* titre_avertissement = "Warning";
+inline constexpr const char* titre_information = "Information";
+inline constexpr const char* nom_programme = "quadrilo";
+
+// What a screen reader says: names for the controls whose caption does not
+// say what they are, descriptions for the nine answer labels.
+struct TexteAccessible {
+    Controle id;
+    const char* texte; // UTF-8
+};
+extern const std::array<TexteAccessible, 10> noms_accessibles;
+extern const std::array<TexteAccessible, 9> descriptions_accessibles;
+
+// The arrow's accessible name is this prefix and the question's target.
+inline constexpr const char* prefixe_nom_fleche = "Flèche rouge sur ";

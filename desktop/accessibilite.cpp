@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "desktop/accessibilite.h"
+
+#include "design/controles.h"
+#include "desktop/croquis.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
+    if ((classe == QLatin1String("Croquis") || classe == QLatin1String("Fleche")) &&
+        objet->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+void (*signale_accessibilite)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
+
+void renomme(QWidget* controle, const QString& nom) {
+    if (controle->accessibleName() == nom)
+        return;
+    // Qt's own announcement of the change would bypass signale_accessibilite:
+    // it is held back, and the window's one goes out in its place.
+    const QAccessible::UpdateHandler precedent =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    controle->setAccessibleName(nom);
+    QAccessible::installUpdateHandler(precedent);
+    QAccessibleEvent evenement(controle, QAccessible::NameChanged);
+    signale_accessibilite(&evenement);
+}
+
+void installe_fabrique_accessible() {
+    QAccessible::installFactory(fabrique);
+}
+
+void decrit_controles(const std::function<QWidget*(Controle)>& controle) {
+    for (const auto& [c, nom] : noms_accessibles)
+        controle(c)->setAccessibleName(QString::fromUtf8(nom));
+    for (const auto& [c, description] : descriptions_accessibles)
+        controle(c)->setAccessibleDescription(QString::fromUtf8(description));
+}

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader says of the window: names for the edit boxes, the
+// sketch and the arrow, descriptions for the answer labels.
+#pragma once
+
+#include "design/controles.h"
+
+#include <functional>
+
+class QAccessibleEvent;
+class QString;
+class QWidget;
+
+// Where the window's accessibility events go: to assistive technology, or to
+// a test that listens (Qt itself sends none while no assistive technology
+// listens, as on the offscreen platform).
+extern void (*signale_accessibilite)(QAccessibleEvent* evenement);
+
+// Gives a control a new accessible name and announces it, once, through
+// signale_accessibilite; an unchanged name is not announced.
+void renomme(QWidget* controle, const QString& nom);
+
+// Gives every control its accessible name or description. Labels and buttons
+// keep their visible text as their name.
+void decrit_controles(const std::function<QWidget*(Controle)>& controle);
+
+// The sketch and the arrow are pictures to assistive technology.
+void installe_fabrique_accessible();

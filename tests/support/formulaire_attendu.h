@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The form as the design describes it, read from the fixture that the page's
+// tests read too (tests/support/formulaire.json, embedded as a resource). It
+// is copied from the design's tables by hand, apart from the program's own
+// table, so that the tests compare the window with the design and not with
+// itself.
+#pragma once
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+struct ControleAttendu {
+    QString nom;
+    QRect place;               // Left, Top, Width, Height
+    bool visible_au_demarrage; // after the reset that start-up runs
+    QString texte;
+    QString bulle;
+};
+
+struct FormulaireAttendu {
+    QString titre;
+    QRect cadre; // the outer corner and size on the screen
+    QList<ControleAttendu> controles;
+    QStringList unites;
+    QStringList ordre_tabulation; // the controls that take the focus
+};
+
+inline const FormulaireAttendu& formulaire_attendu() {
+    static const FormulaireAttendu formulaire = [] {
+        QFile fichier(QStringLiteral(":/formulaire.json"));
+        if (!fichier.open(QIODevice::ReadOnly)) {
+            qFatal("the fixture formulaire.json is missing");
+        }
+        QJsonParseError erreur{};
+        const QJsonObject racine = QJsonDocument::fromJson(fichier.readAll(), &erreur).object();
+        if (erreur.error != QJsonParseError::NoError) {
+            qFatal("formulaire.json: %s", qPrintable(erreur.errorString()));
+        }
+        const auto rectangle = [](const QJsonObject& o) {
+            return QRect(o[u"gauche"].toInt(), o[u"haut"].toInt(), o[u"largeur"].toInt(),
+                         o[u"hauteur"].toInt());
+        };
+        const auto textes = [](const QJsonValue& v) {
+            QStringList t;
+            for (const QJsonValue& e : v.toArray()) {
+                t << e.toString();
+            }
+            return t;
+        };
+        FormulaireAttendu f;
+        const QJsonObject form = racine[u"formulaire"].toObject();
+        f.titre = form[u"titre"].toString();
+        f.cadre = rectangle(form);
+        for (const QJsonValue& v : racine[u"controles"].toArray()) {
+            const QJsonObject c = v.toObject();
+            f.controles.append({c[u"nom"].toString(), rectangle(c),
+                                c[u"visible_au_demarrage"].toBool(), c[u"texte"].toString(),
+                                c[u"bulle"].toString()});
+        }
+        f.unites = textes(racine[u"unites"]);
+        f.ordre_tabulation = textes(racine[u"ordre_tabulation"]);
+        if (f.controles.size() != 30 || f.unites.size() != 11) {
+            qFatal("formulaire.json: 30 controls and 11 units expected");
+        }
+        return f;
+    }();
+    return formulaire;
+}
