@@ -7,6 +7,7 @@
 #include <doctest/doctest.h>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -25,7 +26,7 @@ const Etendu moins_zero = etendu(true, 0, 0);
 const Etendu plus_petit_denormal = etendu(false, 0, 1);
 
 struct CasResultat {
-    const char* nom;
+    std::string_view nom;
     Operation operation;
     Etendu attendu;
 };
@@ -62,7 +63,7 @@ TEST_CASE("resultat") {
 }
 
 struct CasFaute {
-    const char* nom;
+    std::string_view nom;
     Operation operation;
     const std::type_info* classe;
     const char* message;
@@ -109,7 +110,7 @@ TEST_CASE("faute") {
 }
 
 struct Comparaison {
-    const char* nom;
+    std::string_view nom;
     Etendu a, b;
     bool egal, inferieur, superieur;
 };

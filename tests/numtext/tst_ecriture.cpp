@@ -7,6 +7,7 @@
 
 #include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Virgule {
 };
 
 struct Cas {
-    const char* nom;
+    std::string_view nom;
     Etendu valeur;
     const char* attendu;
 };
@@ -118,7 +119,7 @@ TEST_CASE_FIXTURE(Virgule, "separateur_lu_a_chaque_appel") {
 }
 
 struct CasForme {
-    const char* nom;
+    std::string_view nom;
     Etendu valeur;
     int exposant;
     bool negatif;

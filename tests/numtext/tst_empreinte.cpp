@@ -8,10 +8,11 @@
 
 #include <cstdio>
 #include <doctest/doctest.h>
+#include <string_view>
 
 TEST_CASE("empreinte_du_x87") {
     for (const operandes::Operation op : operandes::toutes) {
-        CAPTURE(operandes::nom(op));
+        CAPTURE(std::string_view(operandes::nom(op)));
         const std::uint64_t nous = operandes::empreinte(op, operandes::par_etendu);
         char message[40];
         std::snprintf(message, sizeof message, "digest 0x%016llX",

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_CASE("reference") {
 }
 
 struct CasProduit {
-    const char* nom;
+    std::string_view nom;
     std::uint64_t a, b;
 };
 
@@ -154,7 +155,7 @@ TEST_CASE("produits_au_hasard") {
 }
 
 struct CasQuotient {
-    const char* nom;
+    std::string_view nom;
     std::uint64_t haut, bas, d;
 };
 

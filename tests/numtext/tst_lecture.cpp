@@ -6,6 +6,7 @@
 
 #include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct Virgule {
 };
 
 struct Accepte {
-    const char* nom;
+    std::string_view nom;
     std::string texte;
     Etendu valeur;
 };
@@ -85,7 +86,7 @@ TEST_CASE_FIXTURE(Virgule, "accepte") {
 }
 
 struct Refuse {
-    const char* nom;
+    std::string_view nom;
     std::string texte;
 };
 
@@ -147,7 +148,7 @@ TEST_CASE_FIXTURE(Virgule, "separateur_lu_a_chaque_appel") {
 }
 
 struct Inhabituel {
-    const char* nom;
+    std::string_view nom;
     char separateur;
     const char* texte;
     Etendu valeur;

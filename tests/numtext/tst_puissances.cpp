@@ -8,6 +8,7 @@
 
 #include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -133,7 +134,7 @@ TEST_CASE("table") {
 }
 
 struct CasEtapes {
-    const char* nom;
+    std::string_view nom;
     Etendu x;
     int premier, dernier;
 };

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -170,7 +171,7 @@ struct X87 {
 };
 
 struct Oracle {
-    const char* nom;
+    std::string_view nom;
     Operation op;
     Etendu a, b, valeur;
     Faute faute;
@@ -215,7 +216,7 @@ TEST_CASE_FIXTURE(X87, "oracle") {
 TEST_CASE_FIXTURE(X87, "operation") {
     const long n = paires_par_operation();
     for (const Operation op : operandes::toutes) {
-        CAPTURE(operandes::nom(op));
+        CAPTURE(std::string_view(operandes::nom(op)));
         operandes::Hasard h(operandes::graine(op));
         for (long i = 0; i < n; ++i) {
             const auto [a, b] = operandes::paire(op, h);
@@ -234,7 +235,7 @@ TEST_CASE_FIXTURE(X87, "operation") {
 // The digests that the machines without an x87 compare with (operandes.h).
 TEST_CASE_FIXTURE(X87, "empreinte_du_x87") {
     for (const Operation op : operandes::toutes) {
-        CAPTURE(operandes::nom(op));
+        CAPTURE(std::string_view(operandes::nom(op)));
         const std::uint64_t x87 = operandes::empreinte(op, par_x87);
         char message[40];
         std::snprintf(message, sizeof message, "x87 digest 0x%016llX",
