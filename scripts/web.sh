@@ -9,7 +9,7 @@
 #   scripts/web.sh bench    build it, then its size and start-up benchmark
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
-construction="$racine/build-web"
+cd "$racine"
 
 case "${1:-}" in
 test | bench) "$racine/scripts/installe.sh" web-test ;;
@@ -22,14 +22,12 @@ if [ ! -w /usr/share/emscripten/cache ]; then
     export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quadrilo-emscripten"
     [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
 fi
-# Debian's emscripten runs node with its own modules.
-export NODE_PATH=/usr/share/nodejs
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUADRILO_WERROR=ON >/dev/null
-cmake --build "$construction" -j2
-echo "Written: $construction/quadrilo.html"
+cmake --workflow --preset page >/dev/null
+echo "Written: $racine/build-web/quadrilo.html"
 
 case "${1:-}" in
-test) /usr/bin/python3 "$racine/tests/web/tst_page.py" "$construction/quadrilo.html" ;;
-bench) /usr/bin/python3 "$racine/bench/page_web.py" "$construction/quadrilo.html" ;;
+test) /usr/bin/python3 "$racine/tests/web/tst_page.py" "$racine/build-web/quadrilo.html" ;;
+bench) /usr/bin/python3 "$racine/bench/page_web.py" "$racine/build-web/quadrilo.html" ;;
 esac
