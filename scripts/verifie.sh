@@ -35,8 +35,8 @@ verifie_shellcheck() {
 verifie_tidy() {
     construction=$(cd "$1" && pwd)
     echo "== clang-tidy on $construction"
-    dossiers=$(git ls-files | sed -n 's|/.*||p' | sort -u | paste -sd'|' -)
-    filtre="^$racine/(($dossiers)|build[^/]*/entetes)/"
+    dossiers=$(git ls-files | sed -n 's|/.*||p' | sort -u | paste -sd'|' - | sed 's/\./\\./g')
+    filtre="^$(echo "$racine" | sed 's/\./\\./g')/(($dossiers)|build[^/]*/entetes)/"
     git ls-files '*.cpp' | while read -r f; do
         grep -qF "\"file\": \"$racine/$f\"" "$construction/compile_commands.json" && echo "$f"
     done | xargs -P"$(nproc)" -n4 clang-tidy -p "$construction" --quiet \
