@@ -2,14 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The QUADRILO developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs what is missing, builds and runs every test.
+# Installs what is missing, then runs every check: the gates, each build of
+# CMakePresets.json with its tests (cmake --workflow --list-presets), the web
+# page in Chromium, and the Debian package. Each stage prints its time.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
-"$racine/scripts/installe.sh" test
+cd "$racine"
+"$racine/scripts/installe.sh" test croise web-test
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
-# The program must say and compute the same whatever the user's locale.
+# The tests that read the locale run again under these.
 for l in fr_FR de_DE; do
     if ! locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$"; then
         $sudo sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
@@ -18,36 +21,36 @@ for l in fr_FR de_DE; do
 done
 [ -n "${regenerer:-}" ] && $sudo locale-gen
 
-cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release -DQUADRILO_WERROR=ON
-cmake --build "$racine/build" -j"$(nproc)"
-echo "== tests under LANG=C.UTF-8"
-LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)"
-# The comparison with the x87 reads no locale: ten million pairs once is enough.
-for l in fr_FR.UTF-8 de_DE.UTF-8; do
-    echo "== tests under LANG=$l"
-    LANG=$l LC_ALL=$l ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)" \
-        -E '^tst_x87$'
+# Emscripten locks and fills a cache of system libraries; Debian's, which
+# comes filled, is writable only by root: others work on a copy of it.
+if [ ! -w /usr/share/emscripten/cache ]; then
+    export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quadrilo-emscripten"
+    [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
+fi
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+
+chrono() { # chrono <stage> <command...>: runs the command, then says how long it took
+    nom=$1
+    shift
+    debut=$(date +%s)
+    echo "== $nom"
+    "$@"
+    echo "== $nom: $(($(date +%s) - debut)) s"
+}
+
+chrono gates "$racine/scripts/verifie.sh" format shellcheck
+# clang first: its compile commands are the ones clang-tidy reads.
+chrono clang cmake --workflow --preset clang
+chrono clang-tidy "$racine/scripts/verifie.sh" tidy build-clang
+for w in release debug asan arm64 i386 wasm; do
+    chrono "$w" cmake --workflow --preset "$w"
 done
 
-# The number text must come out the same whatever the optimiser does.
-cmake -S "$racine" -B "$racine/build-debug" -DCMAKE_BUILD_TYPE=Debug -DQUADRILO_WERROR=ON
-numtext_tests="tst_puissances tst_ecriture tst_lecture tst_arithmetique tst_proprietes tst_entier128 tst_empreinte tst_x87"
-# shellcheck disable=SC2086
-cmake --build "$racine/build-debug" -j"$(nproc)" --target $numtext_tests
-# A million pairs per operation against the x87 is enough to show the
-# optimiser changes nothing; the Release run above takes ten million.
-QUADRILO_X87_PAIRES=1000000 ctest --test-dir "$racine/build-debug" --output-on-failure \
-    -R "^($(echo $numtext_tests | tr ' ' '|'))\$"
-
-# Memory and undefined-behaviour faults, in a second build of everything.
-"$racine/scripts/sanitizers.sh"
-
-# The same bits with clang, on arm64, on i386 and in WebAssembly.
-"$racine/scripts/croise.sh"
-
-# The web page in a real Chromium, its form against the desktop's rendering.
-"$racine/scripts/web.sh" test
+# The page (its own workflow) in Chromium and WebKitGTK, its form against the
+# desktop's rendering, inside a test SCORM platform, with axe-core and a monkey.
+chrono page "$racine/scripts/web.sh" test
 
 # The Debian package passes Debian's checks, installs with its dependencies,
 # and the installed program starts.
-"$racine/scripts/paquet.sh" "$racine/build"
+chrono package "$racine/scripts/paquet.sh" "$racine/build"

@@ -12,7 +12,7 @@
 #   scripts/web.sh bench    build it, then its size and start-up benchmark
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
-construction="$racine/build-web"
+cd "$racine"
 
 case "${1:-}" in
 test | bench) "$racine/scripts/installe.sh" web-test ;;
@@ -25,11 +25,10 @@ if [ ! -w /usr/share/emscripten/cache ]; then
     export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quadrilo-emscripten"
     [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
 fi
-# Debian's emscripten runs node with its own modules.
-export NODE_PATH=/usr/share/nodejs
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
-emcmake cmake -S "$racine" -B "$construction" -DCMAKE_BUILD_TYPE=MinSizeRel -DQUADRILO_WERROR=ON >/dev/null
-cmake --build "$construction" -j2
+cmake --workflow --preset page >/dev/null
+construction="$racine/build-web"
 echo "Written: $construction/quadrilo.html, $construction/quadrilo-scorm.zip"
 
 case "${1:-}" in

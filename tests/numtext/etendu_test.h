@@ -7,12 +7,9 @@
 
 #include "numtext/etendu.h"
 
-#include <QMetaType>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-Q_DECLARE_METATYPE(Etendu)
 
 using numtext::memes_bits;
 

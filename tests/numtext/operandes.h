@@ -39,7 +39,8 @@ class Hasard {
     // 0 to n - 1.
     std::uint64_t sous(std::uint64_t n) { return suivant() % n; }
     int entre(int min, int max) {
-        return min + static_cast<int>(sous(static_cast<std::uint64_t>(max - min + 1)));
+        return min + static_cast<int>(sous(static_cast<std::uint64_t>(max) -
+                                           static_cast<std::uint64_t>(min) + 1));
     }
     bool pile() { return (suivant() & 1) != 0; }
 
@@ -513,7 +514,7 @@ inline std::pair<Etendu, Etendu> paire_quotient(Hasard& h) {
 // and t in {63, 64} with s * 2^t = r^2 + r - eps for a small even eps, found
 // by solving r^2 + r = eps modulo 2^t (Newton's steps double the bits).
 inline Etendu racine_presque_a_la_moitie(Hasard& h) {
-    const std::uint64_t eps = static_cast<std::uint64_t>(2 * h.entre(-8, 8));
+    const std::uint64_t eps = 2 * static_cast<std::uint64_t>(h.entre(-8, 8));
     std::uint64_t r = 0;
     for (int i = 0; i < 7; ++i) {
         r -= (r * r + r - eps) * inverse_impair(2 * r + 1);

@@ -4,16 +4,16 @@
 #include "etendu_test.h"
 #include "numtext/numtext.h"
 
-#include <QtTest>
+#include <doctest/doctest.h>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <typeinfo>
-
-using Operation = std::function<Etendu()>;
-Q_DECLARE_METATYPE(Operation)
 
 namespace {
 
 using numtext::oppose;
+using Operation = std::function<Etendu()>;
 
 Etendu lu(const char* texte) {
     return texte_en_nombre(texte);
@@ -25,155 +25,122 @@ const Etendu zero = etendu(false, 0, 0);
 const Etendu moins_zero = etendu(true, 0, 0);
 const Etendu plus_petit_denormal = etendu(false, 0, 1);
 
-} // namespace
-
-class TestArithmetique : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void resultat_data();
-    void resultat();
-    void faute_data();
-    void faute();
-    void comparaison_data();
-    void comparaison();
-    void nan_compare();
+struct CasResultat {
+    std::string_view nom;
+    Operation operation;
+    Etendu attendu;
 };
 
-void TestArithmetique::resultat_data() {
-    QTest::addColumn<Operation>("operation");
-    QTest::addColumn<Etendu>("attendu");
-
-    // One rounding to 64 bits, ties to even.
-    QTest::newRow("3,5 x 3,5") << Operation([] { return produit(lu("3,5"), lu("3,5")); })
-                               << lu("12,25");
-    QTest::newRow("2^64 + 1 ties to even")
-        << Operation([] { return somme(deux_puissance(64), entier(1)); }) << deux_puissance(64);
-    QTest::newRow("2^64 + 3 ties to even")
-        << Operation([] { return somme(deux_puissance(64), entier(3)); })
-        << etendu(false, 16383 + 64, numtext::bit_entier | 2);
-    QTest::newRow("1 - 2^-70 rounds to 1")
-        << Operation([] { return difference(entier(1), deux_puissance(-70)); })
-        << deux_puissance(0);
-    QTest::newRow("1 / 3") << Operation([] { return quotient(entier(1), entier(3)); })
-                           << etendu(false, 16381, 0xAAAAAAAAAAAAAAAB);
-    QTest::newRow("root of 2") << Operation([] { return racine(entier(2)); })
-                               << etendu(false, 16383, 0xB504F333F9DE6484);
-    // No fault: the root of -0 is -0; tiny results go to denormals or 0.
-    QTest::newRow("root of -0") << Operation([] { return racine(moins_zero); }) << moins_zero;
-    QTest::newRow("square of 10^-3000 is 0")
-        << Operation([] { return produit(lu("1E-3000"), lu("1E-3000")); }) << zero;
-    QTest::newRow("half the smallest denormal ties to 0")
-        << Operation([] { return quotient(plus_petit_denormal, entier(2)); }) << zero;
-    QTest::newRow("0 / 5") << Operation([] { return quotient(Etendu{}, entier(5)); }) << zero;
-    // Infinity is no fault by itself, as on the x87.
-    QTest::newRow("infinity / 0") << Operation([] { return quotient(infini, Etendu{}); }) << infini;
-    QTest::newRow("largest x 1") << Operation([] { return produit(plus_grand, entier(1)); })
-                                 << plus_grand;
-    QTest::newRow("|-2,5|") << Operation([] { return valeur_absolue(lu("-2,5")); }) << lu("2,5");
-    QTest::newRow("|-0|") << Operation([] { return valeur_absolue(moins_zero); }) << zero;
+TEST_CASE("resultat") {
+    const CasResultat cas[] = {
+        // One rounding to 64 bits, ties to even.
+        {"3,5 x 3,5", [] { return produit(lu("3,5"), lu("3,5")); }, lu("12,25")},
+        {"2^64 + 1 ties to even", [] { return somme(deux_puissance(64), entier(1)); },
+         deux_puissance(64)},
+        {"2^64 + 3 ties to even", [] { return somme(deux_puissance(64), entier(3)); },
+         etendu(false, 16383 + 64, numtext::bit_entier | 2)},
+        {"1 - 2^-70 rounds to 1", [] { return difference(entier(1), deux_puissance(-70)); },
+         deux_puissance(0)},
+        {"1 / 3", [] { return quotient(entier(1), entier(3)); },
+         etendu(false, 16381, 0xAAAAAAAAAAAAAAAB)},
+        {"root of 2", [] { return racine(entier(2)); }, etendu(false, 16383, 0xB504F333F9DE6484)},
+        // No fault: the root of -0 is -0; tiny results go to denormals or 0.
+        {"root of -0", [] { return racine(moins_zero); }, moins_zero},
+        {"square of 10^-3000 is 0", [] { return produit(lu("1E-3000"), lu("1E-3000")); }, zero},
+        {"half the smallest denormal ties to 0",
+         [] { return quotient(plus_petit_denormal, entier(2)); }, zero},
+        {"0 / 5", [] { return quotient(Etendu{}, entier(5)); }, zero},
+        // Infinity is no fault by itself, as on the x87.
+        {"infinity / 0", [] { return quotient(infini, Etendu{}); }, infini},
+        {"largest x 1", [] { return produit(plus_grand, entier(1)); }, plus_grand},
+        {"|-2,5|", [] { return valeur_absolue(lu("-2,5")); }, lu("2,5")},
+        {"|-0|", [] { return valeur_absolue(moins_zero); }, zero},
+    };
+    for (const CasResultat& c : cas) {
+        CAPTURE(c.nom);
+        CHECK(bits(c.operation()) == bits(c.attendu));
+    }
 }
 
-void TestArithmetique::resultat() {
-    QFETCH(Operation, operation);
-    QFETCH(Etendu, attendu);
-    const Etendu v = operation();
-    QVERIFY2(memes_bits(v, attendu), (bits(v) + " != " + bits(attendu)).c_str());
-}
-
-void TestArithmetique::faute_data() {
-    QTest::addColumn<Operation>("operation");
-    QTest::addColumn<QByteArray>("classe");
-    QTest::addColumn<QByteArray>("message");
-
-    const QByteArray invalide = typeid(EInvalidOp).name();
-    const QByteArray zero_div = typeid(EZeroDivide).name();
-    const QByteArray depasse = typeid(EOverflow).name();
-    const QByteArray m_invalide = "Invalid floating point operation";
-    const QByteArray m_zero_div = "Floating point division by zero";
-    const QByteArray m_depasse = "Floating point overflow";
-
-    QTest::newRow("root of -1") << Operation([] { return racine(oppose(entier(1))); }) << invalide
-                                << m_invalide;
-    QTest::newRow("root of -denormal")
-        << Operation([] { return racine(oppose(plus_petit_denormal)); }) << invalide << m_invalide;
-    QTest::newRow("0 / 0") << Operation([] { return quotient(Etendu{}, Etendu{}); }) << invalide
-                           << m_invalide;
-    QTest::newRow("infinity - infinity")
-        << Operation([] { return difference(infini, infini); }) << invalide << m_invalide;
-    QTest::newRow("0 x infinity") << Operation([] { return produit(Etendu{}, infini); }) << invalide
-                                  << m_invalide;
-    QTest::newRow("1 / 0") << Operation([] { return quotient(entier(1), Etendu{}); }) << zero_div
-                           << m_zero_div;
-    QTest::newRow("-denormal / -0")
-        << Operation([] { return quotient(oppose(plus_petit_denormal), moins_zero); }) << zero_div
-        << m_zero_div;
-    QTest::newRow("square of 10^3000")
-        << Operation([] { return produit(lu("1E3000"), lu("1E3000")); }) << depasse << m_depasse;
-    QTest::newRow("largest + largest")
-        << Operation([] { return somme(plus_grand, plus_grand); }) << depasse << m_depasse;
-    QTest::newRow("-largest - largest")
-        << Operation([] { return difference(oppose(plus_grand), plus_grand); }) << depasse
-        << m_depasse;
-    QTest::newRow("largest / 0,5")
-        << Operation([] { return quotient(plus_grand, deux_puissance(-1)); }) << depasse
-        << m_depasse;
-}
+struct CasFaute {
+    std::string_view nom;
+    Operation operation;
+    const std::type_info* classe;
+    const char* message;
+};
 
 // Each fault raises its class with its message; afterwards the arithmetic
 // gives what it gave before.
-void TestArithmetique::faute() {
-    QFETCH(Operation, operation);
-    QFETCH(QByteArray, classe);
-    QFETCH(QByteArray, message);
-    try {
-        operation();
-        QFAIL("no exception");
-    } catch (const EMathError& e) {
-        QCOMPARE(QByteArray(typeid(e).name()), classe);
-        QCOMPARE(QByteArray(e.what()), message);
+TEST_CASE("faute") {
+    const CasFaute cas[] = {
+        {"root of -1", [] { return racine(oppose(entier(1))); }, &typeid(EInvalidOp),
+         "Invalid floating point operation"},
+        {"root of -denormal", [] { return racine(oppose(plus_petit_denormal)); },
+         &typeid(EInvalidOp), "Invalid floating point operation"},
+        {"0 / 0", [] { return quotient(Etendu{}, Etendu{}); }, &typeid(EInvalidOp),
+         "Invalid floating point operation"},
+        {"infinity - infinity", [] { return difference(infini, infini); }, &typeid(EInvalidOp),
+         "Invalid floating point operation"},
+        {"0 x infinity", [] { return produit(Etendu{}, infini); }, &typeid(EInvalidOp),
+         "Invalid floating point operation"},
+        {"1 / 0", [] { return quotient(entier(1), Etendu{}); }, &typeid(EZeroDivide),
+         "Floating point division by zero"},
+        {"-denormal / -0", [] { return quotient(oppose(plus_petit_denormal), moins_zero); },
+         &typeid(EZeroDivide), "Floating point division by zero"},
+        {"square of 10^3000", [] { return produit(lu("1E3000"), lu("1E3000")); },
+         &typeid(EOverflow), "Floating point overflow"},
+        {"largest + largest", [] { return somme(plus_grand, plus_grand); }, &typeid(EOverflow),
+         "Floating point overflow"},
+        {"-largest - largest", [] { return difference(oppose(plus_grand), plus_grand); },
+         &typeid(EOverflow), "Floating point overflow"},
+        {"largest / 0,5", [] { return quotient(plus_grand, deux_puissance(-1)); },
+         &typeid(EOverflow), "Floating point overflow"},
+    };
+    for (const CasFaute& c : cas) {
+        CAPTURE(c.nom);
+        try {
+            c.operation();
+            FAIL_CHECK("no exception");
+        } catch (const EMathError& e) {
+            CHECK(std::string(typeid(e).name()) == c.classe->name());
+            CHECK(std::string(e.what()) == c.message);
+        }
+        CHECK(nombre_en_texte(produit(lu("3,5"), lu("3,5"))) == "12,25");
     }
-    QCOMPARE(nombre_en_texte(produit(lu("3,5"), lu("3,5"))), std::string("12,25"));
 }
 
-void TestArithmetique::comparaison_data() {
-    QTest::addColumn<Etendu>("a");
-    QTest::addColumn<Etendu>("b");
-    QTest::addColumn<bool>("egal_");
-    QTest::addColumn<bool>("inferieur_");
-    QTest::addColumn<bool>("superieur_");
+struct Comparaison {
+    std::string_view nom;
+    Etendu a, b;
+    bool egal, inferieur, superieur;
+};
 
-    // Exact, no tolerance: values one unit apart differ.
-    QTest::newRow("equal") << lu("12,25") << produit(lu("3,5"), lu("3,5")) << true << false
-                           << false;
-    QTest::newRow("one unit apart")
-        << deux_puissance(0) << etendu(false, 16383, 0x8000000000000001) << false << true << false;
-    QTest::newRow("root of 2 squared vs 2")
-        << produit(racine(entier(2)), racine(entier(2))) << lu("2") << false << true << false;
-    QTest::newRow("-0 equals 0") << moins_zero << zero << true << false << false;
-    QTest::newRow("denormal above 0") << plus_petit_denormal << zero << false << false << true;
-    QTest::newRow("-infinity below largest")
-        << oppose(infini) << plus_grand << false << true << false;
-}
-
-void TestArithmetique::comparaison() {
-    QFETCH(Etendu, a);
-    QFETCH(Etendu, b);
-    QFETCH(bool, egal_);
-    QFETCH(bool, inferieur_);
-    QFETCH(bool, superieur_);
-    QCOMPARE(egal(a, b), egal_);
-    QCOMPARE(inferieur(a, b), inferieur_);
-    QCOMPARE(superieur(a, b), superieur_);
+TEST_CASE("comparaison") {
+    const Comparaison cas[] = {
+        // Exact, no tolerance: values one unit apart differ.
+        {"equal", lu("12,25"), produit(lu("3,5"), lu("3,5")), true, false, false},
+        {"one unit apart", deux_puissance(0), etendu(false, 16383, 0x8000000000000001), false, true,
+         false},
+        {"root of 2 squared vs 2", produit(racine(entier(2)), racine(entier(2))), lu("2"), false,
+         true, false},
+        {"-0 equals 0", moins_zero, zero, true, false, false},
+        {"denormal above 0", plus_petit_denormal, zero, false, false, true},
+        {"-infinity below largest", oppose(infini), plus_grand, false, true, false},
+    };
+    for (const Comparaison& c : cas) {
+        CAPTURE(c.nom);
+        CHECK(egal(c.a, c.b) == c.egal);
+        CHECK(inferieur(c.a, c.b) == c.inferieur);
+        CHECK(superieur(c.a, c.b) == c.superieur);
+    }
 }
 
 // The program compares with the x87's ordered comparison: a NaN is invalid.
-void TestArithmetique::nan_compare() {
+TEST_CASE("nan_compare") {
     const Etendu nan = etendu(false, 0x7FFF, 0xC000000000000000);
-    QVERIFY_THROWS_EXCEPTION(EInvalidOp, egal(nan, entier(1)));
-    QVERIFY_THROWS_EXCEPTION(EInvalidOp, inferieur(entier(1), nan));
-    QVERIFY_THROWS_EXCEPTION(EInvalidOp, superieur(nan, nan));
+    CHECK_THROWS_AS(egal(nan, entier(1)), EInvalidOp);
+    CHECK_THROWS_AS(inferieur(entier(1), nan), EInvalidOp);
+    CHECK_THROWS_AS(superieur(nan, nan), EInvalidOp);
 }
 
-QTEST_GUILESS_MAIN(TestArithmetique)
-#include "tst_arithmetique.moc"
+} // namespace

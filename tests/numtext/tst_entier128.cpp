@@ -8,9 +8,10 @@
 #include "numtext/entier128.h"
 #include "operandes.h"
 
-#include <QtTest>
 #include <cstdio>
+#include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -103,57 +104,43 @@ std::string verifie_quotient(std::uint64_t haut, std::uint64_t bas, std::uint64_
     return message;
 }
 
-} // namespace
+// The shift-and-add reference itself, on products known by hand.
+TEST_CASE("reference") {
+    // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
+    CHECK(egaux(produit_bit_a_bit(tous, tous), {tous - 1, 1}));
+    CHECK(egaux(produit_bit_a_bit(bit63, 2), {1, 0}));
+    CHECK(egaux(produit_bit_a_bit(0xFFFFFFFF, 0x100000001), {0, 0xFFFFFFFFFFFFFFFF}));
+    CHECK(egaux(produit_bit_a_bit(12345, 0), {0, 0}));
+}
 
-class TestEntier128 : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void reference();
-    void produit_data();
-    void produit();
-    void produits_au_hasard();
-    void quotient_data();
-    void quotient();
-    void quotients_au_hasard();
+struct CasProduit {
+    std::string_view nom;
+    std::uint64_t a, b;
 };
 
-// The shift-and-add reference itself, on products known by hand.
-void TestEntier128::reference() {
-    // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
-    QVERIFY(egaux(produit_bit_a_bit(tous, tous), {tous - 1, 1}));
-    QVERIFY(egaux(produit_bit_a_bit(bit63, 2), {1, 0}));
-    QVERIFY(egaux(produit_bit_a_bit(0xFFFFFFFF, 0x100000001), {0, 0xFFFFFFFFFFFFFFFF}));
-    QVERIFY(egaux(produit_bit_a_bit(12345, 0), {0, 0}));
+// Zeros, ones, the largest, powers of two, halves full of ones: each carry of
+// the middle sum.
+constexpr CasProduit produits[] = {
+    {"0 x 0", 0, 0},
+    {"1 x all ones", 1, tous},
+    {"all ones squared", tous, tous},
+    {"2^63 squared", bit63, bit63},
+    {"2^32 squared", 0x100000000, 0x100000000},
+    {"(2^32 - 1) squared", 0xFFFFFFFF, 0xFFFFFFFF},
+    {"low half x high half", 0xFFFFFFFF, 0xFFFFFFFF00000000},
+    {"all ones x 2", tous, 2},
+    {"middle sum carries twice", 0xFFFFFFFF7FFFFFFF, 0x80000000FFFFFFFF},
+    {"2^63 + 1 squared", bit63 + 1, bit63 + 1},
+};
+
+TEST_CASE("produit") {
+    for (const CasProduit& c : produits) {
+        CAPTURE(c.nom);
+        CHECK(verifie_produit(c.a, c.b) == "");
+    }
 }
 
-void TestEntier128::produit_data() {
-    QTest::addColumn<quint64>("a");
-    QTest::addColumn<quint64>("b");
-
-    // Zeros, ones, the largest, powers of two, halves full of ones: each
-    // carry of the middle sum.
-    QTest::newRow("0 x 0") << quint64(0) << quint64(0);
-    QTest::newRow("1 x all ones") << quint64(1) << quint64(tous);
-    QTest::newRow("all ones squared") << quint64(tous) << quint64(tous);
-    QTest::newRow("2^63 squared") << quint64(bit63) << quint64(bit63);
-    QTest::newRow("2^32 squared") << quint64(0x100000000) << quint64(0x100000000);
-    QTest::newRow("(2^32 - 1) squared") << quint64(0xFFFFFFFF) << quint64(0xFFFFFFFF);
-    QTest::newRow("low half x high half") << quint64(0xFFFFFFFF) << quint64(0xFFFFFFFF00000000);
-    QTest::newRow("all ones x 2") << quint64(tous) << quint64(2);
-    QTest::newRow("middle sum carries twice")
-        << quint64(0xFFFFFFFF7FFFFFFF) << quint64(0x80000000FFFFFFFF);
-    QTest::newRow("2^63 + 1 squared") << quint64(bit63 + 1) << quint64(bit63 + 1);
-}
-
-void TestEntier128::produit() {
-    QFETCH(quint64, a);
-    QFETCH(quint64, b);
-    const std::string faux = verifie_produit(a, b);
-    QVERIFY2(faux.empty(), faux.c_str());
-}
-
-void TestEntier128::produits_au_hasard() {
+TEST_CASE("produits_au_hasard") {
     operandes::Hasard h(128);
     for (int i = 0; i < 1000000; ++i) {
         // Operands of every length, so that each half is sometimes empty.
@@ -162,47 +149,44 @@ void TestEntier128::produits_au_hasard() {
         const std::uint64_t b = y >> h.entre(0, 63);
         const std::string faux = verifie_produit(a, b);
         if (!faux.empty()) {
-            QFAIL(faux.c_str());
+            FAIL(faux);
         }
     }
 }
 
-void TestEntier128::quotient_data() {
-    QTest::addColumn<quint64>("haut");
-    QTest::addColumn<quint64>("bas");
-    QTest::addColumn<quint64>("d");
+struct CasQuotient {
+    std::string_view nom;
+    std::uint64_t haut, bas, d;
+};
 
+constexpr CasQuotient quotients[] = {
     // The largest dividends a divisor allows: haut = d - 1.
-    QTest::newRow("all ones, haut = d - 1") << quint64(tous - 1) << quint64(tous) << quint64(tous);
-    QTest::newRow("2^63, haut = d - 1") << quint64(bit63 - 1) << quint64(tous) << quint64(bit63);
-    QTest::newRow("2^63 + 1, haut = d - 1")
-        << quint64(bit63) << quint64(tous) << quint64(bit63 + 1);
+    {"all ones, haut = d - 1", tous - 1, tous, tous},
+    {"2^63, haut = d - 1", bit63 - 1, tous, bit63},
+    {"2^63 + 1, haut = d - 1", bit63, tous, bit63 + 1},
     // Divisors with the top bit clear: the dividend is shifted first.
-    QTest::newRow("d = 1") << quint64(0) << quint64(tous) << quint64(1);
-    QTest::newRow("d = 3, haut = 2") << quint64(2) << quint64(tous) << quint64(3);
-    QTest::newRow("d = 2^32") << quint64(0xFFFFFFFF) << quint64(tous) << quint64(0x100000000);
-    QTest::newRow("d = 2^32 - 1") << quint64(0xFFFFFFFE) << quint64(0) << quint64(0xFFFFFFFF);
-    QTest::newRow("d = 2^32 + 1") << quint64(0x100000000) << quint64(tous) << quint64(0x100000001);
-    QTest::newRow("d = 2^62 + 1, haut = d - 1") << quint64(std::uint64_t{1} << 62) << quint64(tous)
-                                                << quint64((std::uint64_t{1} << 62) + 1);
-    QTest::newRow("power of two, low bits only") << quint64(0) << quint64(12345) << quint64(1024);
+    {"d = 1", 0, tous, 1},
+    {"d = 3, haut = 2", 2, tous, 3},
+    {"d = 2^32", 0xFFFFFFFF, tous, 0x100000000},
+    {"d = 2^32 - 1", 0xFFFFFFFE, 0, 0xFFFFFFFF},
+    {"d = 2^32 + 1", 0x100000000, tous, 0x100000001},
+    {"d = 2^62 + 1, haut = d - 1", std::uint64_t{1} << 62, tous, (std::uint64_t{1} << 62) + 1},
+    {"power of two, low bits only", 0, 12345, 1024},
     // The first digit's estimate is too large by two (Knuth's case for the
     // correction loop): the divisor's second half is all ones.
-    QTest::newRow("estimate two too large")
-        << quint64(0x7FFFFFFF00000000) << quint64(0) << quint64(0x80000000FFFFFFFF);
-    QTest::newRow("zero dividend") << quint64(0) << quint64(0) << quint64(7);
+    {"estimate two too large", 0x7FFFFFFF00000000, 0, 0x80000000FFFFFFFF},
+    {"zero dividend", 0, 0, 7},
+};
+
+TEST_CASE("quotient") {
+    for (const CasQuotient& c : quotients) {
+        CAPTURE(c.nom);
+        REQUIRE(c.haut < c.d);
+        CHECK(verifie_quotient(c.haut, c.bas, c.d) == "");
+    }
 }
 
-void TestEntier128::quotient() {
-    QFETCH(quint64, haut);
-    QFETCH(quint64, bas);
-    QFETCH(quint64, d);
-    QVERIFY(haut < d);
-    const std::string faux = verifie_quotient(haut, bas, d);
-    QVERIFY2(faux.empty(), faux.c_str());
-}
-
-void TestEntier128::quotients_au_hasard() {
+TEST_CASE("quotients_au_hasard") {
     operandes::Hasard h(64);
     for (int i = 0; i < 1000000; ++i) {
         const std::uint64_t x = h.suivant();
@@ -227,10 +211,9 @@ void TestEntier128::quotients_au_hasard() {
         const std::uint64_t bas = h.sous(4) == 0 ? tous : h.suivant();
         const std::string faux = verifie_quotient(haut, bas, d);
         if (!faux.empty()) {
-            QFAIL(faux.c_str());
+            FAIL(faux);
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TestEntier128)
-#include "tst_entier128.moc"
+} // namespace

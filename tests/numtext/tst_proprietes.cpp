@@ -12,9 +12,9 @@
 #include "numtext/puissances.h"
 #include "operandes.h"
 
-#include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <doctest/doctest.h>
 #include <string>
 #ifdef QUADRILO_LONG_DOUBLE_X87
 #include <clocale>
@@ -39,7 +39,7 @@ Etendu normal_au_hasard(Hasard& h) {
 }
 
 #ifdef QUADRILO_LONG_DOUBLE_X87
-// glibc under the "C" locale whatever Qt set, so its separator is a point.
+// glibc under the "C" locale whatever the user's, so its separator is a point.
 class LocaleC {
   public:
     LocaleC() : c_(newlocale(LC_ALL_MASK, "C", nullptr)), avant_(uselocale(c_)) {}
@@ -164,35 +164,26 @@ std::string texte_attendu(bool negatif, std::string chiffres, int e) {
     return t + "0," + std::string(static_cast<std::size_t>(-e), '0') + chiffres;
 }
 
-} // namespace
+#ifdef QUADRILO_LONG_DOUBLE_X87
+constexpr bool sans_x87 = false;
+#else
+constexpr bool sans_x87 = true; // glibc's long double is not the x87 format here
+#endif
 
-class TestProprietes : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void forme_du_texte();
-    void relecture_stable();
-    void accord_avec_glibc_en_ecriture();
-    void puissances_de_dix_voisines();
-    void quinze_chiffres_relus_et_reecrits();
-    void lecture_arrondie_une_fois();
-    void chiffres_entiers_comme_etendus();
-};
-
-void TestProprietes::forme_du_texte() {
+TEST_CASE("forme_du_texte") {
     Hasard h;
     for (int i = 0; i < nombre_valeurs; ++i) {
         const Etendu v = normal_au_hasard(h);
         const std::string t = nombre_en_texte(v);
         if (const char* defaut = defaut_de_forme(t, v.signe())) {
-            QFAIL((bits(v) + " -> " + t + ": " + defaut).c_str());
+            FAIL(bits(v) << " -> " << t << ": " << defaut);
         }
     }
 }
 
 // Reading back the text gives a value whose text is the same text. (The
 // bottom binade is left out: there a text can read back as a denormal.)
-void TestProprietes::relecture_stable() {
+TEST_CASE("relecture_stable") {
     Hasard h;
     for (int i = 0; i < nombre_valeurs; ++i) {
         const Etendu v = normal_au_hasard(h);
@@ -202,12 +193,12 @@ void TestProprietes::relecture_stable() {
         const std::string t = nombre_en_texte(v);
         const std::string relu = nombre_en_texte(texte_en_nombre(t));
         if (relu != t) {
-            QFAIL((bits(v) + ": " + t + " -> " + relu).c_str());
+            FAIL(bits(v) << ": " << t << " -> " << relu);
         }
     }
 }
 
-void TestProprietes::accord_avec_glibc_en_ecriture() {
+TEST_CASE("accord_avec_glibc_en_ecriture" * doctest::skip(sans_x87)) {
 #ifdef QUADRILO_LONG_DOUBLE_X87
     LocaleC c;
     Hasard h;
@@ -221,18 +212,16 @@ void TestProprietes::accord_avec_glibc_en_ecriture() {
         const std::string t = nombre_en_texte(v);
         const std::string g = glibc_en_texte(v);
         if (t != g) {
-            QFAIL((bits(v) + ": " + t + " != " + g).c_str());
+            FAIL(bits(v) << ": " << t << " != " << g);
         }
     }
-    QVERIFY(compares > nombre_valeurs * 95 / 100);
-#else
-    QSKIP("long double is not the x87 format here");
+    CHECK(compares > nombre_valeurs * 95 / 100);
 #endif
 }
 
 // Around each power of ten the exponent estimate, the division by 10 at 10^18 and
 // the retry below 2e-205 meet; the texts must still be glibc's.
-void TestProprietes::puissances_de_dix_voisines() {
+TEST_CASE("puissances_de_dix_voisines" * doctest::skip(sans_x87)) {
 #ifdef QUADRILO_LONG_DOUBLE_X87
     LocaleC c;
     for (int k = -4931; k <= 4931; ++k) {
@@ -245,12 +234,10 @@ void TestProprietes::puissances_de_dix_voisines() {
             }
             const Etendu v = Etendu::depuis_bits(p.signe_et_exposant(), s);
             if (nombre_en_texte(v) != glibc_en_texte(v)) {
-                QFAIL((bits(v) + ": " + nombre_en_texte(v) + " != " + glibc_en_texte(v)).c_str());
+                FAIL(bits(v) << ": " << nombre_en_texte(v) << " != " << glibc_en_texte(v));
             }
         }
     }
-#else
-    QSKIP("long double is not the x87 format here");
 #endif
 }
 
@@ -258,7 +245,7 @@ void TestProprietes::puissances_de_dix_voisines() {
 // value within a few units of its last bit of the decimal it says (at most
 // three rounded steps of scaling, by table entries rounded once each), and
 // written again gives back its own digits, as the design lays them out.
-void TestProprietes::quinze_chiffres_relus_et_reecrits() {
+TEST_CASE("quinze_chiffres_relus_et_reecrits") {
     Hasard h;
     for (int i = 0; i < nombre_valeurs; ++i) {
         const int n = h.entre(1, 15);
@@ -271,18 +258,18 @@ void TestProprietes::quinze_chiffres_relus_et_reecrits() {
         const std::string t = (negatif ? "-" : "") + chiffres + 'E' + std::to_string(x);
         const Etendu v = texte_en_nombre(t);
         if (v.signe() != negatif || !exact::a_k_unites(v, std::stoull(chiffres), x, 4)) {
-            QFAIL((t + " read as " + bits(v)).c_str());
+            FAIL(t << " read as " << bits(v));
         }
         const std::string attendu = texte_attendu(negatif, chiffres, x + n);
         if (nombre_en_texte(v) != attendu) {
-            QFAIL((t + ": " + nombre_en_texte(v) + " != " + attendu).c_str());
+            FAIL(t << ": " << nombre_en_texte(v) << " != " << attendu);
         }
     }
 }
 
 // With at most 19 significant digits and a power of ten up to 10^27 the
 // reading is one correct rounding of the decimal (tie to even included).
-void TestProprietes::lecture_arrondie_une_fois() {
+TEST_CASE("lecture_arrondie_une_fois") {
     Hasard h;
     for (int i = 0; i < nombre_valeurs; ++i) {
         const int n = h.entre(1, 19);
@@ -304,7 +291,7 @@ void TestProprietes::lecture_arrondie_une_fois() {
         }
         const Etendu v = texte_en_nombre(t);
         if (v.signe() != negatif || !exact::arrondi_une_fois(v, std::stoull(chiffres), x - f)) {
-            QFAIL((t + " read as " + bits(v)).c_str());
+            FAIL(t << " read as " << bits(v));
         }
     }
 }
@@ -313,7 +300,7 @@ void TestProprietes::lecture_arrondie_une_fois() {
 // it must be the integer of the extended steps, ties of both roundings
 // included (values near 10^17 keep up to 7 bits below the unit; one in ten
 // integers that reach 10^18 end in 5).
-void TestProprietes::chiffres_entiers_comme_etendus() {
+TEST_CASE("chiffres_entiers_comme_etendus") {
     Hasard h;
     int compares = 0;
     for (int i = 0; i < nombre_valeurs; ++i) {
@@ -330,14 +317,11 @@ void TestProprietes::chiffres_entiers_comme_etendus() {
         const std::uint64_t n_etendu =
             numtext::dix_huit_chiffres(etendu(false, e2 + 16383, s), e_etendu);
         if (n_entier != n_etendu || e_entier != e_etendu) {
-            QFAIL(("significand " + std::to_string(s) + ", e2 " + std::to_string(e2) + ": " +
-                   std::to_string(n_entier) + " E" + std::to_string(e_entier) +
-                   " != " + std::to_string(n_etendu) + " E" + std::to_string(e_etendu))
-                      .c_str());
+            FAIL("significand " << s << ", e2 " << e2 << ": " << n_entier << " E" << e_entier
+                                << " != " << n_etendu << " E" << e_etendu);
         }
     }
-    QVERIFY(compares > nombre_valeurs / 2);
+    CHECK(compares > nombre_valeurs / 2);
 }
 
-QTEST_GUILESS_MAIN(TestProprietes)
-#include "tst_proprietes.moc"
+} // namespace

@@ -6,8 +6,9 @@
 #include "numtext/operations.h"
 #include "numtext/puissances.h"
 
-#include <QtTest>
+#include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -83,121 +84,112 @@ bool meme_resultat(numtext::Resultat a, numtext::Resultat b) {
     return a.faute == b.faute && memes_bits(a.valeur, b.valeur);
 }
 
-} // namespace
-
-class TestPuissances : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void table_data();
-    void table();
-    void etapes_data();
-    void etapes();
-    void limites();
-    void entiers_comme_etapes();
+struct Entree {
+    int n;
+    Etendu valeur;
 };
 
-void TestPuissances::table_data() {
-    QTest::addColumn<int>("n");
-    QTest::addColumn<Etendu>("valeur");
+// Every entry of the three tables with the power of ten it stands for.
+std::vector<Entree> entrees() {
+    std::vector<Entree> t;
     for (std::size_t i = 0; i < numtext::petites_puissances.size(); ++i) {
-        QTest::addRow("10^%zu", i) << int(i) << numtext::petites_puissances[i];
+        t.push_back({int(i), numtext::petites_puissances[i]});
     }
     for (std::size_t j = 0; j < numtext::moyennes_puissances.size(); ++j) {
-        QTest::addRow("10^%zu", 32 * (j + 1))
-            << int(32 * (j + 1)) << numtext::moyennes_puissances[j];
+        t.push_back({int(32 * (j + 1)), numtext::moyennes_puissances[j]});
     }
     for (std::size_t k = 0; k < numtext::grandes_puissances.size(); ++k) {
-        QTest::addRow("10^%zu", 512 * (k + 1))
-            << int(512 * (k + 1)) << numtext::grandes_puissances[k];
+        t.push_back({int(512 * (k + 1)), numtext::grandes_puissances[k]});
     }
+    return t;
 }
 
 // Each entry is 10^n rounded once to 64 bits, ties to even; exact to 10^27.
-void TestPuissances::table() {
-    QFETCH(int, n);
-    QFETCH(Etendu, valeur);
-    const Grand p = Grand::dix_puissance(n);
-    const int longueur = p.bits();
-    const int coupe = longueur > 64 ? longueur - 64 : 0;
-    std::uint64_t s = 0;
-    for (int b = longueur - 1; b >= coupe; --b) {
-        s = (s << 1) | (p.bit(b) ? 1 : 0);
-    }
-    s <<= 64 - (longueur - coupe);
-    const bool arrondi = p.bit(coupe - 1);
-    const bool reste = p.bits_sous(coupe - 1);
-    // 10^n = s * 2^(longueur - 64) before rounding; ties to even.
-    int exposant = longueur - 1;
-    if (arrondi && (reste || (s & 1) != 0)) {
-        ++s;
-        if (s == 0) {
-            s = numtext::bit_entier;
-            ++exposant;
+TEST_CASE("table") {
+    for (const Entree& e : entrees()) {
+        CAPTURE(e.n);
+        const Grand p = Grand::dix_puissance(e.n);
+        const int longueur = p.bits();
+        const int coupe = longueur > 64 ? longueur - 64 : 0;
+        std::uint64_t s = 0;
+        for (int b = longueur - 1; b >= coupe; --b) {
+            s = (s << 1) | (p.bit(b) ? 1 : 0);
         }
+        s <<= 64 - (longueur - coupe);
+        const bool arrondi = p.bit(coupe - 1);
+        const bool reste = p.bits_sous(coupe - 1);
+        // 10^n = s * 2^(longueur - 64) before rounding; ties to even.
+        int exposant = longueur - 1;
+        if (arrondi && (reste || (s & 1) != 0)) {
+            ++s;
+            if (s == 0) {
+                s = numtext::bit_entier;
+                ++exposant;
+            }
+        }
+        const Etendu attendu = etendu(false, exposant + numtext::biais_exposant, s);
+        CHECK(bits(e.valeur) == bits(attendu));
+        CHECK((e.n <= 27) == (!arrondi && !reste));
     }
-    const Etendu attendu = etendu(false, exposant + numtext::biais_exposant, s);
-    QVERIFY2(memes_bits(valeur, attendu), (bits(valeur) + " != " + bits(attendu)).c_str());
-    QCOMPARE(n <= 27, !arrondi && !reste);
 }
 
-void TestPuissances::etapes_data() {
-    QTest::addColumn<Etendu>("x");
-    QTest::addColumn<int>("premier");
-    QTest::addColumn<int>("dernier");
-
-    // Every n from the denormals to the overflow, up and down.
-    QTest::newRow("1") << deux_puissance(0) << -4960 << 4940;
-    QTest::newRow("root of 2") << etendu(false, 16383, 0xB504F333F9DE6484) << -4960 << 4940;
-    QTest::newRow("all ones") << etendu(false, 16383 + 40, 0xFFFFFFFFFFFFFFFF) << -4960 << 4940;
-    QTest::newRow("smallest normal") << deux_puissance(-16382) << -30 << 5119;
-}
+struct CasEtapes {
+    std::string_view nom;
+    Etendu x;
+    int premier, dernier;
+};
 
 // Rounded products or quotients in the prescribed order, against the model;
-// the first step that overflows ends the scaling with that fault.
-void TestPuissances::etapes() {
-    QFETCH(Etendu, x);
-    QFETCH(int, premier);
-    QFETCH(int, dernier);
-    for (int n = premier; n <= dernier; ++n) {
-        if (n == 0) {
-            continue;
-        }
-        const numtext::Resultat v = numtext::echelle(x, n);
-        const numtext::Resultat attendu = echelle_modele(x, n);
-        if (!meme_resultat(v, attendu)) {
-            QFAIL(("n = " + std::to_string(n) + ": " + bits(v.valeur) + " fault " +
-                   std::to_string(int(v.faute)) + ", expected " + bits(attendu.valeur) + " fault " +
-                   std::to_string(int(attendu.faute)))
-                      .c_str());
+// the first step that overflows ends the scaling with that fault. Every n from
+// the denormals to the overflow, up and down.
+TEST_CASE("etapes") {
+    const CasEtapes cas[] = {
+        {"1", deux_puissance(0), -4960, 4940},
+        {"root of 2", etendu(false, 16383, 0xB504F333F9DE6484), -4960, 4940},
+        {"all ones", etendu(false, 16383 + 40, 0xFFFFFFFFFFFFFFFF), -4960, 4940},
+        {"smallest normal", deux_puissance(-16382), -30, 5119},
+    };
+    for (const CasEtapes& c : cas) {
+        CAPTURE(c.nom);
+        for (int n = c.premier; n <= c.dernier; ++n) {
+            if (n == 0) {
+                continue;
+            }
+            const numtext::Resultat v = numtext::echelle(c.x, n);
+            const numtext::Resultat attendu = echelle_modele(c.x, n);
+            if (!meme_resultat(v, attendu)) {
+                FAIL("n = " << n << ": " << bits(v.valeur) << " fault " << int(v.faute)
+                            << ", expected " << bits(attendu.valeur) << " fault "
+                            << int(attendu.faute));
+            }
         }
     }
 }
 
-void TestPuissances::limites() {
+TEST_CASE("limites") {
     using numtext::Faute;
     const Etendu x = etendu(false, 16383, 0xB504F333F9DE6484);
-    QVERIFY(meme_resultat(numtext::echelle(x, 0), {x, Faute::aucune}));
-    QVERIFY(meme_resultat(numtext::echelle(x, -5120), {etendu(false, 0, 0), Faute::aucune}));
-    QVERIFY(meme_resultat(numtext::echelle(x, -100000), {etendu(false, 0, 0), Faute::aucune}));
+    CHECK(meme_resultat(numtext::echelle(x, 0), {x, Faute::aucune}));
+    CHECK(meme_resultat(numtext::echelle(x, -5120), {etendu(false, 0, 0), Faute::aucune}));
+    CHECK(meme_resultat(numtext::echelle(x, -100000), {etendu(false, 0, 0), Faute::aucune}));
     // 5119 = 31 + 32 * 15 + 512 * 9: the last entry of each table.
-    QVERIFY(meme_resultat(numtext::echelle(deux_puissance(-16382), 5119),
-                          echelle_modele(deux_puissance(-16382), 5119)));
+    CHECK(meme_resultat(numtext::echelle(deux_puissance(-16382), 5119),
+                        echelle_modele(deux_puissance(-16382), 5119)));
     // Beyond the range: an overflow, which reading turns into a failure.
-    QCOMPARE(int(numtext::echelle(x, 4933).faute), int(Faute::depassement));
-    QCOMPARE(int(numtext::echelle(etendu(false, 0x7FFE, ~std::uint64_t{0}), 1).faute),
-             int(Faute::depassement));
+    CHECK(numtext::echelle(x, 4933).faute == Faute::depassement);
+    CHECK(numtext::echelle(etendu(false, 0x7FFE, ~std::uint64_t{0}), 1).faute ==
+          Faute::depassement);
     // Below it: a denormal, without fault (10^-4940 = 27433340514,1 x 2^-16445).
     const numtext::Resultat petit = numtext::echelle(deux_puissance(0), -4940);
-    QCOMPARE(int(petit.faute), int(Faute::aucune));
-    QCOMPARE(petit.valeur.exposant(), 0);
-    QCOMPARE(petit.valeur.significande() >> 34, std::uint64_t{1});
+    CHECK(petit.faute == Faute::aucune);
+    CHECK(petit.valeur.exposant() == 0);
+    CHECK((petit.valeur.significande() >> 34) == std::uint64_t{1});
 }
 
 // The integer shortcut gives the bits of the extended steps: every n it takes,
 // integers of every length, and products that fall on a tie (an odd m times 5
 // of 65 bits). A quotient by 5^k never ties: it is an integer or has no end.
-void TestPuissances::entiers_comme_etapes() {
+TEST_CASE("entiers_comme_etapes") {
     std::uint64_t etat = 12345;
     std::vector<std::uint64_t> entiers = {0,
                                           1,
@@ -218,13 +210,10 @@ void TestPuissances::entiers_comme_etapes() {
             const numtext::Resultat attendu = numtext::echelle(entier(m), n);
             const Etendu v = numtext::echelle_entier(m, n);
             if (attendu.faute != numtext::Faute::aucune || !memes_bits(v, attendu.valeur)) {
-                QFAIL((std::to_string(m) + " x 10^" + std::to_string(n) + ": " + bits(v) +
-                       " != " + bits(attendu.valeur))
-                          .c_str());
+                FAIL(m << " x 10^" << n << ": " << bits(v) << " != " << bits(attendu.valeur));
             }
         }
     }
 }
 
-QTEST_GUILESS_MAIN(TestPuissances)
-#include "tst_puissances.moc"
+} // namespace

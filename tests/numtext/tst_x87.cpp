@@ -16,9 +16,11 @@
 #include "etendu_test.h"
 #include "operandes.h"
 
-#include <QtTest>
+#include <cstdio>
 #include <cstdlib>
+#include <doctest/doctest.h>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -160,116 +162,86 @@ long paires_par_operation() {
     return n != nullptr && std::atol(n) > 0 ? std::atol(n) : 10000000;
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(Operation)
-
-class TestX87 : public QObject {
-    Q_OBJECT
-
-  private slots:
-    void initTestCase();
-    void oracle_data();
-    void oracle();
-    void operation_data();
-    void operation();
-    void empreinte_du_x87_data();
-    void empreinte_du_x87();
+// Every test starts from a known state of the unit.
+struct X87 {
+    X87() {
+        asm volatile("fninit\n\tfldcw %0" ::"m"(controle) : "memory");
+        REQUIRE(mot_controle() == controle);
+    }
 };
 
-void TestX87::initTestCase() {
-    asm volatile("fninit\n\tfldcw %0" ::"m"(controle) : "memory");
-    QCOMPARE(mot_controle(), controle);
-}
+struct Oracle {
+    std::string_view nom;
+    Operation op;
+    Etendu a, b, valeur;
+    Faute faute;
+};
 
 // The oracle itself: operand order, results and flags on values known by hand.
-void TestX87::oracle_data() {
-    QTest::addColumn<Operation>("op");
-    QTest::addColumn<Etendu>("a");
-    QTest::addColumn<Etendu>("b");
-    QTest::addColumn<Etendu>("valeur");
-    QTest::addColumn<int>("faute");
-
+TEST_CASE_FIXTURE(X87, "oracle") {
     const Etendu un = entier(1), trois = entier(3), quatre = entier(4);
-    const int aucune = int(Faute::aucune);
-    QTest::newRow("1 - 3") << Operation::difference << un << trois << numtext::oppose(entier(2))
-                           << aucune;
-    QTest::newRow("1 / 4") << Operation::quotient << un << quatre << deux_puissance(-2) << aucune;
-    QTest::newRow("3 x 3") << Operation::produit << trois << trois << entier(9) << aucune;
-    QTest::newRow("1 + 3") << Operation::somme << un << trois << quatre << aucune;
-    QTest::newRow("root of 4") << Operation::racine << quatre << Etendu{} << entier(2) << aucune;
-    QTest::newRow("1 < 3") << Operation::comparaison << un << trois
-                           << operandes::reponses(false, true, false).valeur << aucune;
-    QTest::newRow("3 > 1") << Operation::comparaison << trois << un
-                           << operandes::reponses(false, false, true).valeur << aucune;
-    QTest::newRow("-0 = 0") << Operation::comparaison << etendu(true, 0, 0) << Etendu{}
-                            << operandes::reponses(true, false, false).valeur << aucune;
-    // A pseudo-denormal reaches the x87 as it is: its absolute value keeps it.
-    QTest::newRow("|pseudo-denormal|")
-        << Operation::valeur_absolue << etendu(true, 0, 0x8000000000000001) << Etendu{}
-        << etendu(false, 0, 0x8000000000000001) << aucune;
-    QTest::newRow("2,5 to even") << Operation::arrondi_entier
-                                 << etendu(false, 16384, 0xA000000000000000) << Etendu{}
-                                 << entier(2) << aucune;
-    QTest::newRow("1 / 0") << Operation::quotient << un << Etendu{} << Etendu{}
-                           << int(Faute::division_par_zero);
-    QTest::newRow("root of -1") << Operation::racine << numtext::oppose(un) << Etendu{} << Etendu{}
-                                << int(Faute::operation_invalide);
-    QTest::newRow("largest x 2") << Operation::produit << etendu(false, 0x7FFE, ~std::uint64_t{0})
-                                 << entier(2) << Etendu{} << int(Faute::depassement);
-}
-
-void TestX87::oracle() {
-    QFETCH(Operation, op);
-    QFETCH(Etendu, a);
-    QFETCH(Etendu, b);
-    QFETCH(Etendu, valeur);
-    QFETCH(int, faute);
-    const Issue x = par_x87(op, a, b);
-    QCOMPARE(int(x.faute), faute);
-    QVERIFY2(memes_bits(x.valeur, valeur), decrit(x).c_str());
-}
-
-void TestX87::operation_data() {
-    QTest::addColumn<Operation>("op");
-    for (const Operation op : operandes::toutes) {
-        QTest::newRow(operandes::nom(op)) << op;
+    const Oracle cas[] = {
+        {"1 - 3", Operation::difference, un, trois, numtext::oppose(entier(2)), Faute::aucune},
+        {"1 / 4", Operation::quotient, un, quatre, deux_puissance(-2), Faute::aucune},
+        {"3 x 3", Operation::produit, trois, trois, entier(9), Faute::aucune},
+        {"1 + 3", Operation::somme, un, trois, quatre, Faute::aucune},
+        {"root of 4", Operation::racine, quatre, Etendu{}, entier(2), Faute::aucune},
+        {"1 < 3", Operation::comparaison, un, trois, operandes::reponses(false, true, false).valeur,
+         Faute::aucune},
+        {"3 > 1", Operation::comparaison, trois, un, operandes::reponses(false, false, true).valeur,
+         Faute::aucune},
+        {"-0 = 0", Operation::comparaison, etendu(true, 0, 0), Etendu{},
+         operandes::reponses(true, false, false).valeur, Faute::aucune},
+        // A pseudo-denormal reaches the x87 as it is: its absolute value keeps it.
+        {"|pseudo-denormal|", Operation::valeur_absolue, etendu(true, 0, 0x8000000000000001),
+         Etendu{}, etendu(false, 0, 0x8000000000000001), Faute::aucune},
+        {"2,5 to even", Operation::arrondi_entier, etendu(false, 16384, 0xA000000000000000),
+         Etendu{}, entier(2), Faute::aucune},
+        {"1 / 0", Operation::quotient, un, Etendu{}, Etendu{}, Faute::division_par_zero},
+        {"root of -1", Operation::racine, numtext::oppose(un), Etendu{}, Etendu{},
+         Faute::operation_invalide},
+        {"largest x 2", Operation::produit, etendu(false, 0x7FFE, ~std::uint64_t{0}), entier(2),
+         Etendu{}, Faute::depassement},
+    };
+    for (const Oracle& c : cas) {
+        CAPTURE(c.nom);
+        const Issue x = par_x87(c.op, c.a, c.b);
+        CHECK(nom(x.faute) == std::string(nom(c.faute)));
+        CHECK(bits(x.valeur) == bits(c.valeur));
     }
 }
 
-void TestX87::empreinte_du_x87_data() {
-    operation_data();
-}
-
 // The library and the x87 on the same drawn pairs; the first difference stops
-// the run with both operands and both outcomes.
-void TestX87::operation() {
-    QFETCH(Operation, op);
+// the operation's run with both operands and both outcomes.
+TEST_CASE_FIXTURE(X87, "operation") {
     const long n = paires_par_operation();
-    operandes::Hasard h(operandes::graine(op));
-    for (long i = 0; i < n; ++i) {
-        const auto [a, b] = operandes::paire(op, h);
-        const Issue nous = operandes::par_etendu(op, a, b);
-        const Issue x87 = par_x87(op, a, b);
-        if (!operandes::meme_issue(nous, x87)) {
-            const std::string message = std::string(operandes::nom(op)) + " pair " +
-                                        std::to_string(i) + ": a " + bits(a) +
-                                        (operandes::binaire(op) ? ", b " + bits(b) : "") +
-                                        ": ours " + decrit(nous) + ", x87 " + decrit(x87);
-            QFAIL(message.c_str());
+    for (const Operation op : operandes::toutes) {
+        CAPTURE(std::string_view(operandes::nom(op)));
+        operandes::Hasard h(operandes::graine(op));
+        for (long i = 0; i < n; ++i) {
+            const auto [a, b] = operandes::paire(op, h);
+            const Issue nous = operandes::par_etendu(op, a, b);
+            const Issue x87 = par_x87(op, a, b);
+            if (!operandes::meme_issue(nous, x87)) {
+                FAIL_CHECK("pair " << i << ": a " << bits(a)
+                                   << (operandes::binaire(op) ? ", b " + bits(b) : "") << ": ours "
+                                   << decrit(nous) << ", x87 " << decrit(x87));
+                break;
+            }
         }
     }
 }
 
 // The digests that the machines without an x87 compare with (operandes.h).
-void TestX87::empreinte_du_x87() {
-    QFETCH(Operation, op);
-    const std::uint64_t x87 = operandes::empreinte(op, par_x87);
-    char message[80];
-    std::snprintf(message, sizeof message, "x87 digest 0x%016llX",
-                  static_cast<unsigned long long>(x87));
-    QVERIFY2(x87 == operandes::empreinte_x87(op), message);
+TEST_CASE_FIXTURE(X87, "empreinte_du_x87") {
+    for (const Operation op : operandes::toutes) {
+        CAPTURE(std::string_view(operandes::nom(op)));
+        const std::uint64_t x87 = operandes::empreinte(op, par_x87);
+        char message[40];
+        std::snprintf(message, sizeof message, "x87 digest 0x%016llX",
+                      static_cast<unsigned long long>(x87));
+        CHECK_MESSAGE(x87 == operandes::empreinte_x87(op), message);
+    }
 }
 
-QTEST_GUILESS_MAIN(TestX87)
-#include "tst_x87.moc"
+} // namespace

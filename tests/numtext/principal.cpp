@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The number text's tests run under the user's locale, as the program does once
+// its toolkit has set it: the texts must not follow it.
+#define DOCTEST_CONFIG_IMPLEMENT
+#include <clocale>
+#include <doctest/doctest.h>
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    return doctest::Context(argc, argv).run();
+}
