@@ -29,22 +29,23 @@ reference="$construction/bench/reference_boite"
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 
+cible() { # cible <programme|reference>: the binary of that side
+    if [ "$1" = programme ]; then echo "$programme"; else echo "$reference"; fi
+}
 mediane() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 champ() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-for i in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     for nom in programme reference; do
-        eval "cible=\$$nom"
-        "$client" valgrind --tool=callgrind --callgrind-out-file="$travail/cg" "$cible" \
+        "$client" valgrind --tool=callgrind --callgrind-out-file="$travail/cg" "$(cible "$nom")" \
             >/dev/null 2>&1
         awk '/^totals:/ { print $2 }' "$travail/cg" >>"$travail/instructions_$nom"
     done
 done
 
-for i in $(seq 15); do
+for _ in $(seq 15); do
     for nom in programme reference; do
-        eval "cible=\$$nom"
-        "$client" "$cible" 2>/dev/null >>"$travail/mesures_$nom"
+        "$client" "$(cible "$nom")" 2>/dev/null >>"$travail/mesures_$nom"
     done
 done
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Cross build for i386 with Debian's g++-i686-linux-gnu, for the builds
-# without Qt (-DQUADRILO_SANS_QT=ON). Programs are linked statically and run
+# without Qt. Programs are linked statically and run
 # under qemu-i386: a 64-bit kernel may lack the 32-bit personality, and the
 # host has no i386 loader. Usage: cmake -DCMAKE_TOOLCHAIN_FILE=<this> ...
 set(CMAKE_SYSTEM_NAME Linux)

@@ -14,8 +14,9 @@ namespace {
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
     if ((classe == QLatin1String("Croquis") || classe == QLatin1String("Fleche")) &&
-        objet->isWidgetType())
+        objet->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Graphic);
+    }
     return nullptr;
 }
 
@@ -24,8 +25,9 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
 void (*signale_accessibilite)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
 
 void renomme(QWidget* controle, const QString& nom) {
-    if (controle->accessibleName() == nom)
+    if (controle->accessibleName() == nom) {
         return;
+    }
     // Qt's own announcement of the change would bypass signale_accessibilite:
     // it is held back, and the window's one goes out in its place.
     const QAccessible::UpdateHandler precedent =
@@ -41,8 +43,10 @@ void installe_fabrique_accessible() {
 }
 
 void decrit_controles(const std::function<QWidget*(Controle)>& controle) {
-    for (const auto& [c, nom] : noms_accessibles)
+    for (const auto& [c, nom] : noms_accessibles) {
         controle(c)->setAccessibleName(QString::fromUtf8(nom));
-    for (const auto& [c, description] : descriptions_accessibles)
+    }
+    for (const auto& [c, description] : descriptions_accessibles) {
         controle(c)->setAccessibleDescription(QString::fromUtf8(description));
+    }
 }

@@ -21,8 +21,9 @@ class Boite : public QMessageBox {
   protected:
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        if (const QScreen* ecran = screen())
+        if (const QScreen* ecran = screen()) {
             move(ecran->availableGeometry().center() - rect().center());
+        }
     }
 };
 
@@ -65,7 +66,8 @@ bool BoitesQt::affiche(GenreBoite type, const QString& titre, const QString& tex
     boite.exec();
     const bool reponse_oui = oui != nullptr && boite.clickedButton() == oui;
 
-    if (focus && focus->isVisible() && focus->isEnabled())
+    if (focus && focus->isVisible() && focus->isEnabled()) {
         focus->setFocus(Qt::OtherFocusReason);
+    }
     return reponse_oui;
 }

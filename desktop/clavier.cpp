@@ -26,24 +26,28 @@ bool codes_xkb() {
 } // namespace
 
 int code_touche(const QKeyEvent* e) {
-    if (est_entree(e))
+    if (est_entree(e)) {
         return touche_entree;
+    }
     // Qt's codes for the other keys are printable characters or start at
     // 0x01000000; none is 13.
     return e->key();
 }
 
 char caractere_tape(const QKeyEvent* e) {
-    if (est_entree(e))
+    if (est_entree(e)) {
         return static_cast<char>(touche_entree);
-    if (e->text().size() != 1)
+    }
+    if (e->text().size() != 1) {
         return '\0';
+    }
     return vers_cp1252(e->text()).front();
 }
 
 bool touche_decimale_du_pave(const QKeyEvent* e) {
-    if (e->text() != QLatin1String(".") && e->text() != QLatin1String(","))
+    if (e->text() != QLatin1String(".") && e->text() != QLatin1String(",")) {
         return false;
+    }
     return e->modifiers().testFlag(Qt::KeypadModifier) ||
            (codes_xkb() && e->nativeScanCode() == code_xkb_decimale_du_pave);
 }

@@ -172,8 +172,9 @@ void TForm1::construit_controles() {
 }
 
 void TForm1::relie_evenements() {
-    for (const auto& [c, e] : liaisons) {
-        switch (e) {
+    for (const Liaison& l : liaisons) {
+        const Controle c = l.controle; // clang 14 cannot capture a structured binding
+        switch (l.evenement) {
         case Evenement::entree:
             // The key-down and key-press handlers, and the keypad's decimal key.
             controle(c)->installEventFilter(this);

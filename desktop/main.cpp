@@ -25,8 +25,9 @@ class Style : public QProxyStyle {
   public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* retour) const override {
-        if (hint == SH_ToolTip_WakeUpDelay)
+        if (hint == SH_ToolTip_WakeUpDelay) {
             return 500;
+        }
         return QProxyStyle::styleHint(hint, option, widget, retour);
     }
 };

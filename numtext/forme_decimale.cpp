@@ -9,6 +9,7 @@
 #include "numtext/puissances.h"
 
 #include <cassert>
+#include <cstddef>
 
 namespace numtext {
 namespace {
@@ -135,7 +136,7 @@ FormeDecimale forme_decimale(Etendu v) {
     // drop the trailing zeros.
     int k = chiffres_significatifs;
     while (k > 1) {
-        const unsigned deux = static_cast<unsigned>(q % 100);
+        const auto deux = static_cast<std::size_t>(q % 100);
         q /= 100;
         k -= 2;
         f.chiffres[k] = paires[2 * deux];

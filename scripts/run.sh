@@ -8,4 +8,4 @@ racine=$(cd "$(dirname "$0")/.." && pwd)
 "$racine/scripts/installe.sh"
 cmake -S "$racine" -B "$racine/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$racine/build" -j"$(nproc)" --target quadrilo
-exec "$racine/build/app/quadrilo"
+exec "$racine/build/desktop/quadrilo"

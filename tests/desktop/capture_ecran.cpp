@@ -13,13 +13,15 @@ int main(int argc, char* argv[]) {
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("fenetre.png");
 
     FenetreDeTest f;
-    if (!f.montre())
+    if (!f.montre()) {
         return 1;
+    }
 
     f.commence(QStringLiteral("ABC"), QStringLiteral("A"), QStringLiteral("BC"),
                QStringLiteral("cm"));
-    for (const char* r : {"A", "B", "C", "3", "4"})
+    for (const char* r : {"A", "B", "C", "3", "4"}) {
         f.repond(QStringLiteral("case_reponse"), QString::fromLatin1(r));
+    }
     f.tape(QStringLiteral("case_reponse"), QStringLiteral("9"));
 
     const bool ok = f.boites.vues.size() == 2 && f.form.grab().save(sortie);

@@ -32,17 +32,21 @@ void enregistre(QAccessibleEvent* e) {
 }
 
 bool contient(QObject* objet, QAccessible::Event type) {
-    for (const Evenement& e : evenements)
-        if (e.objet == objet && e.type == type)
+    for (const Evenement& e : evenements) {
+        if (e.objet == objet && e.type == type) {
             return true;
+        }
+    }
     return false;
 }
 
 QStringList noms_annonces(QObject* objet) {
     QStringList noms;
-    for (const Evenement& e : evenements)
-        if (e.objet == objet && e.type == QAccessible::NameChanged)
+    for (const Evenement& e : evenements) {
+        if (e.objet == objet && e.type == QAccessible::NameChanged) {
             noms << e.nom;
+        }
+    }
     return noms;
 }
 
@@ -62,8 +66,9 @@ class TestAccessibilite : public QObject {
     // An exercise with the hypotenuse sought, up to its first area question.
     void joue_jusqu_a_l_aire() {
         f->commence("ABC", "A", "BC", "cm");
-        for (const char* r : {"A", "B", "C", "3", "4"})
+        for (const char* r : {"A", "B", "C", "3", "4"}) {
             repond("case_reponse", QString::fromLatin1(r));
+        }
     }
 
     // Every shown control in the tree: its role and name.
@@ -72,8 +77,9 @@ class TestAccessibilite : public QObject {
         QAccessibleInterface* racine = QAccessible::queryAccessibleInterface(form);
         for (int i = 0; i < racine->childCount(); ++i) {
             QAccessibleInterface* enfant = racine->child(i);
-            if (enfant->state().invisible || enfant->object()->objectName().isEmpty())
+            if (enfant->state().invisible || enfant->object()->objectName().isEmpty()) {
                 continue;
+            }
             vus[enfant->object()->objectName()] = {enfant->role(), enfant->text(QAccessible::Name)};
         }
         return vus;
@@ -105,8 +111,9 @@ class TestAccessibilite : public QObject {
     // has a name.
     void noms_et_roles() {
         QFETCH(bool, en_cours);
-        if (en_cours)
+        if (en_cours) {
             joue_jusqu_a_l_aire();
+        }
         const auto vus = arbre();
         const QMap<QString, QAccessible::Role> roles = {
             {"Image1", QAccessible::Graphic},     {"fleche", QAccessible::Graphic},
@@ -120,11 +127,13 @@ class TestAccessibilite : public QObject {
         for (auto it = vus.cbegin(); it != vus.cend(); ++it) {
             const QWidget* c = w(it.key().toLatin1().constData());
             const auto* l = qobject_cast<const QLabel*>(c);
-            if (l != nullptr && l->text().isEmpty())
+            if (l != nullptr && l->text().isEmpty()) {
                 continue;
+            }
             QVERIFY2(!it.value().second.isEmpty(), qPrintable(it.key()));
-            if (roles.contains(it.key()))
+            if (roles.contains(it.key())) {
                 QCOMPARE(it.value().first, roles[it.key()]);
+            }
         }
         if (en_cours) {
             QCOMPARE(vus["case_reponse"].second,
@@ -192,8 +201,9 @@ class TestAccessibilite : public QObject {
         QFETCH(QStringList, reponses);
         QFETCH(QStringList, cibles);
         f->commence("ABC", "A", cherche, "cm");
-        for (const QString& r : reponses)
+        for (const QString& r : reponses) {
             repond("case_reponse", r);
+        }
         QStringList reponse_attendue, fleche_attendue;
         for (int i = 0; i < cibles.size(); ++i) {
             const QString question = i < 3   ? QStringLiteral("Comment s'appelle ce sommet ?")

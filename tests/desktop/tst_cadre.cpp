@@ -19,8 +19,9 @@ class TestCadre : public QObject {
 
   private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             QSKIP("needs an X display with a window manager: run it through sous_openbox.sh");
+        }
     }
 
     void init() {

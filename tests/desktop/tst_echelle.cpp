@@ -62,11 +62,13 @@ class TestEchelle : public QObject {
         for (const QPoint& coin : figure::coins) {
             const QPointF centre = (QPointF(origine + coin) + QPointF(0.5, 0.5)) * echelle;
             int plus_sombre = 255;
-            for (int dx = -marge; dx <= marge; ++dx)
-                for (int dy = -marge; dy <= marge; ++dy)
+            for (int dx = -marge; dx <= marge; ++dx) {
+                for (int dy = -marge; dy <= marge; ++dy) {
                     plus_sombre =
                         std::min(plus_sombre,
                                  qGray(image.pixel(int(centre.x()) + dx, int(centre.y()) + dy)));
+                }
+            }
             QVERIFY2(plus_sombre < 96,
                      qPrintable(QStringLiteral("corner %1,%2").arg(coin.x()).arg(coin.y())));
         }
@@ -76,8 +78,9 @@ class TestEchelle : public QObject {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("texte");
         for (const char* nom : {"etape1", "etape2", "etape3", "etape4", "etape5", "Button1",
-                                "Button2", "Button3", "Button4", "Button5"})
+                                "Button2", "Button3", "Button4", "Button5"}) {
             QTest::newRow(nom) << nom << QString();
+        }
         QTest::newRow("question: vertices")
             << "question" << QStringLiteral("Comment s'appelle ce sommet ?");
         QTest::newRow("question: lengths")
@@ -96,8 +99,9 @@ class TestEchelle : public QObject {
             QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(b->text()));
         } else if (auto* m = qobject_cast<QPlainTextEdit*>(c)) {
             const qreal place = m->viewport()->width() - 2 * m->document()->documentMargin();
-            for (const QString& ligne : m->toPlainText().split('\n'))
+            for (const QString& ligne : m->toPlainText().split('\n')) {
                 QVERIFY2(mesure.horizontalAdvance(ligne) <= place, qPrintable(ligne));
+            }
             const qreal hauteur = 3 * mesure.lineSpacing() + 2 * m->document()->documentMargin();
             QVERIFY(hauteur <= m->viewport()->height());
         } else {

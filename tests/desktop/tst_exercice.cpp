@@ -49,10 +49,12 @@ class TestExercice : public QObject {
     QWidget* w(const QString& nom) const { return f->w(nom); }
     QString texte(const QString& nom) const {
         QWidget* c = w(nom);
-        if (auto* l = qobject_cast<QLabel*>(c))
+        if (auto* l = qobject_cast<QLabel*>(c)) {
             return l->text();
-        if (auto* e = qobject_cast<QLineEdit*>(c))
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(c)) {
             return e->text();
+        }
         return qobject_cast<QComboBox*>(c)->currentText();
     }
     bool visible(const QString& nom) const { return w(nom)->isVisible(); }
@@ -144,11 +146,13 @@ class TestExercice : public QObject {
         QCOMPARE(texte("aire2"), "16 cm" + carre);
         QCOMPARE(texte("aire0"), "25 cm" + carre);
         // The final screen.
-        for (const char* nom : {"cote0", "question", "case_reponse", "fleche"})
+        for (const char* nom : {"cote0", "question", "case_reponse", "fleche"}) {
             QVERIFY2(!visible(nom), nom);
+        }
         for (const char* nom : {"Memo1", "etape5", "resultat", "aire0", "sommet0", "sommet1",
-                                "sommet2", "aire1", "aire2"})
+                                "sommet2", "aire1", "aire2"}) {
             QVERIFY2(visible(nom), nom);
+        }
         QCOMPARE(w("aire0")->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(texte("unite"), QStringLiteral("cm"));
         QCOMPARE(place("unite"), QPoint(368, 392));
@@ -325,8 +329,9 @@ class TestExercice : public QObject {
     // Legs 2,1 and 2,8 make a hypotenuse of 3,5.
     void racine_tapee_au_pave() {
         mise_en_place("ABC", "A", "BC", "cm");
-        for (const char* r : {"A", "B", "C", "2,1", "2,8", "4,41", "7,84", "12,25"})
+        for (const char* r : {"A", "B", "C", "2,1", "2,8", "4,41", "7,84", "12,25"}) {
             accepte(r);
+        }
         auto* e = qobject_cast<QLineEdit*>(w("resultat"));
         QCOMPARE(QApplication::focusWidget(), e);
         boites->vues.clear();
@@ -340,14 +345,16 @@ class TestExercice : public QObject {
 
     void deuxieme_exercice() {
         mise_en_place("ABC", "A", "BC", "cm");
-        for (const char* r : {"A", "B", "C", "3", "4", "9", "16", "25"})
+        for (const char* r : {"A", "B", "C", "3", "4", "9", "16", "25"}) {
             accepte(r);
+        }
         repond("resultat", "5");
         clique("Button2");
         QCOMPARE(QApplication::focusWidget(), nullptr);
         for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire0", "aire1", "aire2",
-                                "resultat", "etape5", "Button2", "info2", "info4"})
+                                "resultat", "etape5", "Button2", "info2", "info4"}) {
             QVERIFY2(!visible(nom), nom);
+        }
 
         // A second exercise on the same window, with another sought side.
         mise_en_place("DEF", "F", "DF", "mm");

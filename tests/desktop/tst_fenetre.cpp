@@ -30,16 +30,21 @@ const QString introduction = QStringLiteral(
     "Utilise bien des lettres capitales.");
 
 QString texte_de(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w))
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
         return l->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         return e->text();
-    if (auto* b = qobject_cast<const QPushButton*>(w))
+    }
+    if (auto* b = qobject_cast<const QPushButton*>(w)) {
         return b->text();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
+    }
+    if (auto* c = qobject_cast<const QComboBox*>(w)) {
         return c->currentText();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(w))
+    }
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
         return m->toPlainText();
+    }
     return {};
 }
 
@@ -103,10 +108,11 @@ class TestFenetre : public QObject {
         const QWidget* c = w(nom.toLatin1().constData());
         QCOMPARE(c->pos(), place.topLeft());
         // Set-up captions size themselves to their text; all else is fixed.
-        if (nom.startsWith(QLatin1String("etape")))
+        if (nom.startsWith(QLatin1String("etape"))) {
             QVERIFY(c->width() >= place.width() && c->height() == place.height());
-        else
+        } else {
             QCOMPARE(c->size(), place.size());
+        }
         QCOMPARE(c->isVisible(), visible);
         QCOMPARE(texte_de(c), texte);
     }
@@ -115,9 +121,9 @@ class TestFenetre : public QObject {
         const QStringList& ordre = formulaire_attendu().ordre_tabulation;
         // The panel keeps its place in the chain but takes no focus.
         auto suivant = [this](QWidget* c) {
-            do
+            do {
                 c = c->nextInFocusChain();
-            while (!(c->focusPolicy() & Qt::TabFocus) || c->parentWidget() != form);
+            } while (!(c->focusPolicy() & Qt::TabFocus) || c->parentWidget() != form);
             return c;
         };
         for (qsizetype i = 1; i < ordre.size(); ++i) {
@@ -129,8 +135,9 @@ class TestFenetre : public QObject {
         auto* liste = qobject_cast<QComboBox*>(w("info4"));
         QVERIFY(liste->isEditable());
         QStringList vues;
-        for (int i = 0; i < liste->count(); ++i)
+        for (int i = 0; i < liste->count(); ++i) {
             vues << liste->itemText(i);
+        }
         QCOMPARE(vues, formulaire_attendu().unites);
         QCOMPARE(liste->maxVisibleItems(), 8);
     }
@@ -152,9 +159,11 @@ class TestFenetre : public QObject {
         for (const QPoint& coin : figure::coins) {
             const QPoint p = origine + coin;
             int plus_sombre = 255;
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
                     plus_sombre = std::min(plus_sombre, qGray(image.pixel(p + QPoint(dx, dy))));
+                }
+            }
             QVERIFY2(
                 plus_sombre < 96,
                 qPrintable(QStringLiteral("corner %1,%2 not drawn").arg(coin.x()).arg(coin.y())));
@@ -254,10 +263,11 @@ class TestFenetre : public QObject {
         QLineEdit* e = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(c);
         e->setFocus();
         QTest::keyClicks(e, "1234");
-        if (longueur > 0)
+        if (longueur > 0) {
             e->setSelection(debut, longueur);
-        else
+        } else {
             e->setCursorPosition(debut);
+        }
         QTest::keyClick(e, Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
         QCOMPARE(e->text(), attendu);
         QCOMPARE(e->cursorPosition(), debut + 1);
@@ -267,8 +277,9 @@ class TestFenetre : public QObject {
     void texte_sans_limite_data() {
         QTest::addColumn<QString>("boite");
         for (const char* b :
-             {"info1", "info2", "info3", "info4", "case_reponse", "unite", "resultat"})
+             {"info1", "info2", "info3", "info4", "case_reponse", "unite", "resultat"}) {
             QTest::newRow(b) << b;
+        }
     }
 
     void texte_sans_limite() {
@@ -306,8 +317,9 @@ class TestFenetre : public QObject {
 
     // Tab and Shift+Tab leave the memo along the tab order and type nothing.
     void tabulation_hors_du_memo() {
-        for (Controle c : {Controle::unite, Controle::Memo1, Controle::resultat})
+        for (Controle c : {Controle::unite, Controle::Memo1, Controle::resultat}) {
             form->vue().montre(c);
+        }
         auto* memo = qobject_cast<QPlainTextEdit*>(w("Memo1"));
         const QString texte = memo->toPlainText();
         memo->setFocus();
@@ -333,12 +345,15 @@ class TestFenetre : public QObject {
     void nouvelle_recherche() {
         using enum Controle;
         for (Controle c : {sommet0, sommet1, sommet2, aire1, aire2, aire0, etape2, info2, etape3,
-                           info3, etape4, info4, etape5, resultat, Button2, unite, Button5})
+                           info3, etape4, info4, etape5, resultat, Button2, unite, Button5}) {
             form->vue().montre(c);
-        for (Controle c : {cote1, cote2, cote0})
+        }
+        for (Controle c : {cote1, cote2, cote0}) {
             form->vue().cache(c);
-        for (Controle c : {info1, info2, info3, resultat})
+        }
+        for (Controle c : {info1, info2, info3, resultat}) {
             form->vue().ecrit(c, "AB");
+        }
         form->vue().ecrit(info4, "cm");
         form->vue().fixe_couleur(aire0, Couleur::clRed);
         form->vue().active(info4, false);
@@ -350,12 +365,15 @@ class TestFenetre : public QObject {
         QCOMPARE(QApplication::focusWidget(), nullptr);
         for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire1", "aire2", "aire0",
                                 "etape2", "info2", "etape3", "info3", "etape4", "info4", "etape5",
-                                "resultat", "Button2", "unite", "Button5"})
+                                "resultat", "Button2", "unite", "Button5"}) {
             QVERIFY2(!w(nom)->isVisible(), nom);
-        for (const char* nom : {"etape1", "info1", "Image1", "Button3"})
+        }
+        for (const char* nom : {"etape1", "info1", "Image1", "Button3"}) {
             QVERIFY2(w(nom)->isVisible(), nom);
-        for (const char* nom : {"info1", "info2", "info3", "resultat"})
+        }
+        for (const char* nom : {"info1", "info2", "info3", "resultat"}) {
             QCOMPARE(texte_de(w(nom)), QString());
+        }
         QCOMPARE(texte_de(w("info4")), QStringLiteral("cm"));
         QVERIFY(w("info4")->isEnabled());
         QCOMPARE(w("case_reponse")->width(), 29);
@@ -365,15 +383,17 @@ class TestFenetre : public QObject {
 
     void redimensionner_ne_deplace_rien() {
         QList<QRect> avant;
-        for (const DescriptionControle& d : ::controles)
+        for (const DescriptionControle& d : ::controles) {
             avant << form->controle(d.id)->geometry();
+        }
         form->resize(400, 300);
         form->showMaximized();
         // The offscreen screen is larger than the window: maximised, it grows.
         QTRY_VERIFY(form->isMaximized() && form->width() > 738 && form->height() > 549);
         QList<QRect> apres;
-        for (const DescriptionControle& d : ::controles)
+        for (const DescriptionControle& d : ::controles) {
             apres << form->controle(d.id)->geometry();
+        }
         QCOMPARE(apres, avant);
     }
 
@@ -446,8 +466,9 @@ class TestBoitesQt : public QObject {
                 return boite != nullptr;
             }));
             if (boite == nullptr) {
-                for (QWidget* w : QApplication::topLevelWidgets())
+                for (QWidget* w : QApplication::topLevelWidgets()) {
                     w->close();
+                }
                 QFAIL("no message box came");
             }
             geste(boite);
@@ -490,8 +511,9 @@ class TestBoitesQt : public QObject {
         QStringList boutons_vus;
         repondra([&](QMessageBox* boite) {
             titre_vu = boite->windowTitle();
-            for (QAbstractButton* b : boite->buttons())
+            for (QAbstractButton* b : boite->buttons()) {
                 boutons_vus << b->text();
+            }
             switch (geste) {
             case 0:
                 QTest::keyClick(boite, Qt::Key_Return);
@@ -503,9 +525,11 @@ class TestBoitesQt : public QObject {
                 boite->close();
                 break;
             default:
-                for (QAbstractButton* b : boite->buttons())
-                    if (b->text() == QLatin1String("&No"))
+                for (QAbstractButton* b : boite->buttons()) {
+                    if (b->text() == QLatin1String("&No")) {
                         b->click();
+                    }
+                }
             }
         });
         BoitesQt boites;
@@ -519,14 +543,17 @@ class TestBoitesQt : public QObject {
     // A long text is wrapped to at most half the screen's width.
     void texte_long_replie() {
         QString texte;
-        while (texte.size() < 600)
+        while (texte.size() < 600) {
             texte += QStringLiteral("Une phrase assez longue pour occuper toute une ligne. ");
+        }
         int largeur_texte = -1;
         int largeur_ecran = 0;
         repondra([&](QMessageBox* boite) {
-            for (const QLabel* l : boite->findChildren<QLabel*>())
-                if (l->text() == texte)
+            for (const QLabel* l : boite->findChildren<QLabel*>()) {
+                if (l->text() == texte) {
                     largeur_texte = l->width();
+                }
+            }
             largeur_ecran = boite->screen()->availableGeometry().width();
             QTest::keyClick(boite, Qt::Key_Return);
         });

@@ -157,12 +157,15 @@ class TestSinge : public QObject {
     }
     bool visible(Controle c) const { return w(c)->isVisible(); }
     QString texte(Controle c) const {
-        if (auto* l = qobject_cast<QLabel*>(w(c)))
+        if (auto* l = qobject_cast<QLabel*>(w(c))) {
             return l->text();
-        if (auto* e = qobject_cast<QLineEdit*>(w(c)))
+        }
+        if (auto* e = qobject_cast<QLineEdit*>(w(c))) {
             return e->text();
-        if (auto* b = qobject_cast<QComboBox*>(w(c)))
+        }
+        if (auto* b = qobject_cast<QComboBox*>(w(c))) {
             return b->currentText();
+        }
         return {};
     }
 
@@ -174,8 +177,9 @@ class TestSinge : public QObject {
 
     void note(const QString& quoi) {
         journal.push_back(QString::number(numero) + QLatin1String(": ") + quoi.left(80));
-        if (journal.size() > 25)
+        if (journal.size() > 25) {
             journal.pop_front();
+        }
     }
 
     QString contexte() const {
@@ -183,8 +187,9 @@ class TestSinge : public QObject {
                         .arg(qEnvironmentVariable("QUADRILO_SINGE_GRAINE",
                                                   QString::number(graine_par_defaut)))
                         .arg(numero);
-        for (const QString& j : journal)
+        for (const QString& j : journal) {
             s += QLatin1String("  ") + j + QLatin1Char('\n');
+        }
         return s;
     }
 
@@ -210,8 +215,9 @@ class TestSinge : public QObject {
         projet.cherche = pile(1.0 / 3)
                              ? projet.triangle.mid(autre, 1) + projet.triangle.mid(troisieme, 1)
                              : projet.angle + projet.triangle.mid(autre, 1);
-        if (pile(0.5))
+        if (pile(0.5)) {
             std::reverse(projet.cherche.begin(), projet.cherche.end());
+        }
         refus_du_guide = 0;
     }
 
@@ -223,11 +229,12 @@ class TestSinge : public QObject {
             return;
         }
         for (const QChar ch : t) {
-            if (ch.unicode() < 128 && ch.isPrint())
+            if (ch.unicode() < 128 && ch.isPrint()) {
                 QTest::keyClick(cible, ch.toLatin1());
-            else
+            } else {
                 QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(ch),
                                     Qt::NoModifier);
+            }
         }
     }
 
@@ -235,17 +242,20 @@ class TestSinge : public QObject {
         switch (entier(10)) {
         case 0: { // capitals, the set-up's alphabet
             QString t;
-            for (int i = entier(5); i > 0; --i)
+            for (int i = entier(5); i > 0; --i) {
                 t += QChar(u'A' + entier(4));
+            }
             return t;
         }
         case 1: { // a well-formed number
             QString n = pile(0.3) ? QStringLiteral("-") : QString();
             n += QString::number(entier(100000));
-            if (pile(0.5))
+            if (pile(0.5)) {
                 n += QLatin1Char(',') + QString::number(entier(1000));
-            if (pile(0.3))
+            }
+            if (pile(0.3)) {
                 n += QLatin1Char('E') + QString::number(entier(9000) - 4500);
+            }
             return n;
         }
         case 2: { // very long
@@ -254,8 +264,9 @@ class TestSinge : public QObject {
         }
         default: {
             QString t;
-            for (int i = entier(8); i >= 0; --i)
+            for (int i = entier(8); i >= 0; --i) {
                 t += un_de(morceaux);
+            }
             return t;
         }
         }
@@ -263,16 +274,20 @@ class TestSinge : public QObject {
 
     QList<QWidget*> saisissables() const {
         QList<QWidget*> l;
-        for (Controle c : {info1, info2, info3, info4, case_reponse, unite, resultat, Memo1})
-            if (visible(c) && w(c)->isEnabled())
+        for (Controle c : {info1, info2, info3, info4, case_reponse, unite, resultat, Memo1}) {
+            if (visible(c) && w(c)->isEnabled()) {
                 l << w(c);
+            }
+        }
         return l;
     }
     QList<QPushButton*> boutons() const {
         QList<QPushButton*> l;
-        for (Controle c : {Button1, Button2, Button3, Button4, Button5})
-            if (visible(c))
+        for (Controle c : {Button1, Button2, Button3, Button4, Button5}) {
+            if (visible(c)) {
                 l << w<QPushButton>(c);
+            }
+        }
         return l;
     }
 
@@ -305,12 +320,14 @@ class TestSinge : public QObject {
         case 4:
         case 5: {
             const QList<QWidget*> l = saisissables();
-            if (l.isEmpty())
+            if (l.isEmpty()) {
                 return;
+            }
             QWidget* cible = un_de(l);
             clique_dans(cible);
-            if (pile(0.5))
+            if (pile(0.5)) {
                 QTest::keyClick(cible, Qt::Key_A, Qt::ControlModifier);
+            }
             const QString t = texte_au_hasard();
             note(QStringLiteral("type into %1: %2").arg(cible->objectName(), t));
             tape(QApplication::focusWidget() ? QApplication::focusWidget() : cible, t);
@@ -332,9 +349,9 @@ class TestSinge : public QObject {
             const QList<QPushButton*> l = boutons();
             QPushButton* b = un_de(l);
             note(QStringLiteral("click %1").arg(b->objectName()));
-            if (pile(0.8))
+            if (pile(0.8)) {
                 QTest::mouseClick(b, Qt::LeftButton);
-            else { // the keyboard way: focus on the button, then space
+            } else { // the keyboard way: focus on the button, then space
                 b->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(b, Qt::Key_Space);
             }
@@ -343,8 +360,9 @@ class TestSinge : public QObject {
         case 12: {
             const QPoint p(entier(form->width()), entier(form->height()));
             QWidget* cible = form->childAt(p);
-            if (cible == nullptr)
+            if (cible == nullptr) {
                 cible = form;
+            }
             note(QStringLiteral("click at %1,%2 on %3")
                      .arg(p.x())
                      .arg(p.y())
@@ -374,8 +392,9 @@ class TestSinge : public QObject {
     // in its open list, or types one.
     void choisit_unite() {
         auto* liste = w<QComboBox>(info4);
-        if (!liste->isVisible() || !liste->isEnabled())
+        if (!liste->isVisible() || !liste->isEnabled()) {
             return;
+        }
         clique_dans(liste);
         switch (entier(3)) {
         case 0:
@@ -386,8 +405,9 @@ class TestSinge : public QObject {
             note(QStringLiteral("unit: from the open list"));
             QTest::keyClick(liste, Qt::Key_F4);
             QAbstractItemView* vue = liste->view();
-            for (int i = entier(12); i > 0; --i)
+            for (int i = entier(12); i > 0; --i) {
                 QTest::keyClick(vue, Qt::Key_Down);
+            }
             QTest::keyClick(vue, pile(0.8) ? Qt::Key_Return : Qt::Key_Escape);
             break;
         }
@@ -409,15 +429,19 @@ class TestSinge : public QObject {
     QString revele() {
         boites->vues.clear();
         QTest::mouseClick(w(Button4), Qt::LeftButton);
-        if (boites->vues.size() != 1)
+        if (boites->vues.size() != 1) {
             return {};
+        }
         const QString t = boites->vues.first().texte;
-        if (t == aucune_longueur)
+        if (t == aucune_longueur) {
             ++aucune_longueur_vue;
-        if (t.startsWith(attendue_approchee))
+        }
+        if (t.startsWith(attendue_approchee)) {
             return t.mid(attendue_approchee.size());
-        if (t.startsWith(attendue))
+        }
+        if (t.startsWith(attendue)) {
             return t.mid(attendue.size());
+        }
         return {};
     }
 
@@ -524,8 +548,9 @@ class TestSinge : public QObject {
         QVERIFY(c <= 2);
         QVERIFY(!(visible(Button2) && visible(Button4)));
         QVERIFY(!(visible(Button1) && visible(question)));
-        for (Controle toujours : {Image1, Button3, etape1, info1})
+        for (Controle toujours : {Image1, Button3, etape1, info1}) {
             QVERIFY(visible(toujours));
+        }
 
         const std::array<Controle, 3> sommets{sommet0, sommet1, sommet2};
         const std::array<Controle, 3> aires{aire0, aire1, aire2};
@@ -537,8 +562,9 @@ class TestSinge : public QObject {
         if (!visible(Button5)) { // set-up
             for (Controle cache :
                  {fleche, case_reponse, question, unite, Button4, Memo1, etape5, resultat, Button2,
-                  sommet0, sommet1, sommet2, aire0, aire1, aire2})
+                  sommet0, sommet1, sommet2, aire0, aire1, aire2}) {
                 QVERIFY2(!visible(cache), nom_controle(cache));
+            }
             QVERIFY(w(info4)->isEnabled());
             QCOMPARE(visible(etape2), visible(info2));
             QCOMPARE(visible(etape3), visible(info3));
@@ -549,26 +575,32 @@ class TestSinge : public QObject {
             QCOMPARE(w(case_reponse)->width(), 29);
             // Shown but empty at start-up, hidden after an exercise: nothing
             // of a previous exercise shows.
-            for (Controle cote : cotes)
+            for (Controle cote : cotes) {
                 QVERIFY2(!visible(cote) || texte(cote).isEmpty(), nom_controle(cote));
-            for (Controle a : aires)
+            }
+            for (Controle a : aires) {
                 QVERIFY(!rouge(a));
+            }
             return;
         }
 
-        for (Controle montre : {etape2, info2, etape3, info3, etape4, info4, Button5})
+        for (Controle montre : {etape2, info2, etape3, info3, etape4, info4, Button5}) {
             QVERIFY2(visible(montre), nom_controle(montre));
+        }
         QVERIFY(!visible(Button1));
         QVERIFY(!w(info4)->isEnabled());
 
         if (q == 12) { // the final screen
-            for (Controle cache : {question, case_reponse, fleche, cote0, cote1, cote2})
+            for (Controle cache : {question, case_reponse, fleche, cote0, cote1, cote2}) {
                 QVERIFY2(!visible(cache), nom_controle(cache));
+            }
             for (Controle montre :
-                 {etape5, resultat, unite, sommet0, sommet1, sommet2, aire0, aire1, aire2})
+                 {etape5, resultat, unite, sommet0, sommet1, sommet2, aire0, aire1, aire2}) {
                 QVERIFY2(visible(montre), nom_controle(montre));
-            for (int i = 0; i < 3; ++i)
+            }
+            for (int i = 0; i < 3; ++i) {
                 QCOMPARE(rouge(aires[std::size_t(i)]), i == c);
+            }
             QCOMPARE(w(unite)->pos(), QPoint(368, 392));
             // Before success the reveal and the note; after it, "Nouvelle recherche".
             QCOMPARE(visible(Button4), !visible(Button2));
@@ -580,10 +612,12 @@ class TestSinge : public QObject {
         QVERIFY(q >= 1);
         QVERIFY2(q < 3 || sur_le_parcours(c, q),
                  qPrintable(QStringLiteral("question %1 on path %2").arg(q).arg(c)));
-        for (Controle montre : {fleche, case_reponse, question})
+        for (Controle montre : {fleche, case_reponse, question}) {
             QVERIFY2(visible(montre), nom_controle(montre));
-        for (Controle cache : {Memo1, etape5, resultat, Button2})
+        }
+        for (Controle cache : {Memo1, etape5, resultat, Button2}) {
             QVERIFY2(!visible(cache), nom_controle(cache));
+        }
         QCOMPARE(visible(unite), q >= 4);
         QCOMPARE(visible(Button4), q >= 7);
         const QPoint f = place_fleche[std::size_t(q)];
@@ -591,19 +625,22 @@ class TestSinge : public QObject {
         QCOMPARE(w(fleche)->width(), 26);
         QCOMPARE(w(case_reponse)->pos(), f - QPoint(0, 28));
         QCOMPARE(w(case_reponse)->width(), q >= 4 ? 93 : 29);
-        if (q >= 4)
+        if (q >= 4) {
             QCOMPARE(w(unite)->pos(), f + QPoint(103, -28));
+        }
         QCOMPARE(texte(question), q <= 3   ? QStringLiteral("Comment s'appelle ce sommet ?")
                                   : q <= 6 ? QStringLiteral("Combien mesure ce côté ?")
                                            : QStringLiteral("Quelle est l'aire de ce carré ?"));
         // A vertex shows once named; an area once given, on the paths that ask it.
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             QCOMPARE(visible(sommets[std::size_t(i)]), q >= i + 2);
+        }
         QCOMPARE(visible(aire1), c != 1 && q > 7);
         QCOMPARE(visible(aire2), c != 2 && q > 8);
         QCOMPARE(visible(aire0), q > 9);
-        for (Controle a : aires)
+        for (Controle a : aires) {
             QVERIFY(!rouge(a));
+        }
         // A side shows a length only once it was given in this exercise, and
         // is hidden once its square is known.
         QVERIFY(!visible(cote1) || q < (c == 1 ? 10 : 8));
@@ -611,8 +648,9 @@ class TestSinge : public QObject {
         const std::array<int, 3> question_longueur{6, 4, 5};
         for (int i = 0; i < 3; ++i) {
             const Controle cote = cotes[std::size_t(i)];
-            if (visible(cote) && !texte(cote).isEmpty())
+            if (visible(cote) && !texte(cote).isEmpty()) {
                 QVERIFY2(c != i && q > question_longueur[std::size_t(i)], nom_controle(cote));
+            }
         }
     }
 
@@ -624,8 +662,9 @@ class TestSinge : public QObject {
                 QVERIFY2(messages.contains(b.texte) || b.texte.startsWith(attendue),
                          qPrintable(b.texte));
                 if (b.texte == QStringLiteral("Ce nombre est trop grand pour être utilisé. Ecris "
-                                              "une longueur plus petite."))
+                                              "une longueur plus petite.")) {
                     ++trop_grands;
+                }
                 break;
             case GenreBoite::avertissement:
                 QCOMPARE(b.titre, QStringLiteral("Warning"));
@@ -652,19 +691,23 @@ class TestSinge : public QObject {
         boites->vues.clear();
         // The pupil answers Yes or No at random to any Yes/No box.
         boites->reponses = {pile(0.5)};
-        if (pile(0.3))
+        if (pile(0.3)) {
             pas_du_guide();
-        else
+        } else {
             evenement_au_hasard();
-        if (QTest::currentTestFailed())
+        }
+        if (QTest::currentTestFailed()) {
             return;
+        }
         unite_touchee = unite_touchee || QApplication::focusWidget() == w(unite);
         // Whatever popped up (the unit list) closes; paint and deferred work run
         // as they would between two keystrokes.
-        if (QApplication::activePopupWidget() != nullptr)
+        if (QApplication::activePopupWidget() != nullptr) {
             w<QComboBox>(info4)->hidePopup();
-        if (QWidget* p = QApplication::activePopupWidget())
+        }
+        if (QWidget* p = QApplication::activePopupWidget()) {
             p->close();
+        }
         QCoreApplication::processEvents();
         // The offscreen platform gives the activation back to no window when a
         // popup closes; a window manager would give it back to ours.
@@ -674,8 +717,9 @@ class TestSinge : public QObject {
         }
         verifie_boites();
         verifie_etat();
-        if (QTest::currentTestFailed() || redemarrages != demarrages)
+        if (QTest::currentTestFailed() || redemarrages != demarrages) {
             return;
+        }
         const int q = form->programme().resol().num_question();
         // The unit gains its " ²" once, on the way to the area questions, and
         // keeps it (unless the pupil edits the unit box itself). The logic
@@ -687,10 +731,12 @@ class TestSinge : public QObject {
             QCOMPARE(texte(unite),
                      q_avant < 7 ? (avant + QStringLiteral(" ²")).left(place) : unite_avant);
         }
-        if (q_avant == 6 && q < 6)
+        if (q_avant == 6 && q < 6) {
             ++reprises;
-        if (!succes_avant && visible(Button2))
+        }
+        if (!succes_avant && visible(Button2)) {
             ++reussites[form->programme().resol().cote_cherchee()];
+        }
     }
 
   public:
@@ -698,8 +744,9 @@ class TestSinge : public QObject {
         // QtTest ends any test function after five minutes; a long run on
         // request needs longer (ctest's own timeout still bounds the default run).
         const long long n = variable_entiere("QUADRILO_SINGE_EVENEMENTS", evenements_par_defaut);
-        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && n > evenements_par_defaut)
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") && n > evenements_par_defaut) {
             qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(n * 10));
+        }
     }
 
   private slots:
@@ -738,8 +785,9 @@ class TestSinge : public QObject {
             approchees, trop_grands, aucune_longueur_vue, redemarrages);
         // The run was worth its name only if it went everywhere.
         if (total >= evenements_par_defaut / 4) {
-            for (int n : reussites)
+            for (int n : reussites) {
                 QVERIFY(n > 0);
+            }
             QVERIFY(reprises > 0);
             QVERIFY(nouvelles_recherches > 0);
             QVERIFY(aucune_longueur_vue > 0);

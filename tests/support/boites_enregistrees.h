@@ -26,16 +26,18 @@ class BoitesEnregistrees : public Boites {
 
     bool affiche(GenreBoite type, const QString& titre, const QString& texte) override {
         bool visible = false;
-        for (const QWidget* w : QApplication::topLevelWidgets())
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
             visible = visible || w->isVisible();
+        }
         vues.append({type, titre, texte, visible});
         return type == GenreBoite::avertissement && !reponses.isEmpty() && reponses.takeFirst();
     }
 
     QStringList textes() const {
         QStringList t;
-        for (const BoiteVue& v : vues)
+        for (const BoiteVue& v : vues) {
             t << v.texte;
+        }
         return t;
     }
 };

@@ -23,16 +23,18 @@ class FenetreDeTest {
     // focus; false when that never comes.
     [[nodiscard]] bool montre() {
         form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        if (!QTest::qWaitForWindowExposed(&form)) {
             return false;
+        }
         form.activateWindow();
         return QTest::qWaitForWindowActive(&form);
     }
 
     QWidget* w(const QString& nom) const {
         auto* c = form.findChild<QWidget*>(nom);
-        if (c == nullptr)
+        if (c == nullptr) {
             qFatal("no control %s", qPrintable(nom));
+        }
         return c;
     }
     QWidget* w(Controle c) const { return form.controle(c); }

@@ -50,7 +50,7 @@ inline const FormulaireAttendu& formulaire_attendu() {
         };
         const auto textes = [](const QJsonValue& v) {
             QStringList t;
-            for (const QJsonValue& e : v.toArray()) {
+            for (const auto& e : v.toArray()) {
                 t << e.toString();
             }
             return t;
@@ -59,7 +59,7 @@ inline const FormulaireAttendu& formulaire_attendu() {
         const QJsonObject form = racine[u"formulaire"].toObject();
         f.titre = form[u"titre"].toString();
         f.cadre = rectangle(form);
-        for (const QJsonValue& v : racine[u"controles"].toArray()) {
+        for (const auto& v : racine[u"controles"].toArray()) {
             const QJsonObject c = v.toObject();
             f.controles.append({c[u"nom"].toString(), rectangle(c),
                                 c[u"visible_au_demarrage"].toBool(), c[u"texte"].toString(),

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The number text's tests run under the user's locale, as the program does once
+// The libraries' tests run under the user's locale, as the program does once
 // its toolkit has set it: the texts must not follow it.
 #define DOCTEST_CONFIG_IMPLEMENT
 #include <clocale>
