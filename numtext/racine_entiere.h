@@ -4,10 +4,10 @@
 // The integer square root behind racine_carree: for n from 2^126 to
 // 2^128 - 1, s = floor(sqrt(n)), which holds exactly 64 bits, and n - s^2.
 //
-// A reciprocal square root seeded from a small table and refined by three
-// Newton-Raphson steps gives s to within a few units; one Newton step on the
-// root itself brings it within one unit; one exact back-multiplication
-// settles the last unit. No branch depends on the data.
+// A reciprocal square root seeded from a table and refined by two
+// Newton-Raphson steps gives s to about 2^-42; one Newton step on the root
+// itself brings it within one unit; one exact back-multiplication settles
+// the last unit. No branch depends on the data.
 //
 // Here x = n.haut / 2^64, from 1/4 to 1, and R = 1/sqrt(x), from 1 to 2.
 #pragma once
@@ -19,17 +19,17 @@
 
 namespace numtext::detail {
 
-// The seed covers x from 1/4 to 1 in steps of 1/256: entry i - 64 serves the
-// x whose top 8 bits are i, and holds floor(2^15 / sqrt(c)) for the middle
-// c = (i + 1/2) / 256, that is floor(sqrt(2^39 / (2i + 1))). Within its
-// interval x is at most 1/512 away from c, c >= 1/4, so the seed is within
-// 2^-8 (and the 2^-15 of its last unit) of R.
-inline constexpr int bits_graine = 8;
-inline constexpr int premiere_graine = 64; // x >= 1/4
-inline constexpr std::array<std::uint16_t, 256 - premiere_graine> graines = [] {
-    std::array<std::uint16_t, 256 - premiere_graine> t{};
+// The seed covers x from 1/4 to 1 in steps of 2^-11: entry i - 512 serves
+// the x whose top 11 bits are i, and holds floor(2^15 / sqrt(c)) for the
+// middle c = (i + 1/2) / 2^11, that is floor(sqrt(2^42 / (2i + 1))). Within
+// its interval x is at most 2^-12 away from c, c >= 1/4, so the seed is
+// within 2^-11 (and the 2^-15 of its last unit) of R. 3 kB.
+inline constexpr int bits_graine = 11;
+inline constexpr int premiere_graine = 512; // x >= 1/4
+inline constexpr std::array<std::uint16_t, 2048 - premiere_graine> graines = [] {
+    std::array<std::uint16_t, 2048 - premiere_graine> t{};
     for (std::size_t j = 0; j < t.size(); ++j) {
-        const std::uint64_t q = (std::uint64_t{1} << 39) / (2 * (j + premiere_graine) + 1);
+        const std::uint64_t q = (std::uint64_t{1} << 42) / (2 * (j + premiere_graine) + 1);
         // The integer root of q by bisection, q < 2^33: below 2^17.
         std::uint64_t bas = 0, haut = std::uint64_t{1} << 17;
         while (haut - bas > 1) {
@@ -50,16 +50,14 @@ inline U128 ajoute(U128 a, U128 b) {
     return {a.haut + b.haut + (bas < a.bas), bas};
 }
 
-inline constexpr std::uint64_t marge_inverse = 16;
-
-// R * 2^62 to within 2^-58 of R: the seed, then three steps
+// R * 2^62 to within 2^-41 of R: the seed, then two steps
 // Y <- Y * (3 - x * Y^2) / 2. Each step roughly squares the relative error
 // e and keeps the result below R (Y = R(1 - e) gives R(1 - 3e^2/2 + e^3/2)):
-// 2^-8, then 2^-15.4, 2^-30.2, 2^-59.8, plus the 2^-60 that each step loses
-// to truncation.
+// 2^-11, then 2^-21.4, then 2^-42.2, from below; the truncations of a step
+// may lift it by about 2^-61.
 inline std::uint64_t inverse_racine(std::uint64_t a) {
     std::uint64_t y = std::uint64_t{graines[(a >> (64 - bits_graine)) - premiere_graine]} << 47;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const std::uint64_t y2 = multiplie_128(y, y).haut;      // R^2 * 2^60
         const std::uint64_t xy2 = multiplie_128(a, y2).haut;    // x R^2 * 2^60
         const std::uint64_t u = (std::uint64_t{3} << 60) - xy2; // (3 - x R^2) * 2^60
@@ -70,25 +68,28 @@ inline std::uint64_t inverse_racine(std::uint64_t a) {
 }
 
 // floor(sqrt(n)) to within one unit, before the last correction. First s0,
-// the root of n.haut * 2^64 through R: each Newton step's truncations may
-// lift Y above R by about 2^-61, so 16 units (2^-59 of Y at least) come off
-// first, and s0 stays below sqrt(n), by at most 2^-56.5 of 2^64, that is 182
-// units. Then s0 + (n - s0^2) / (2 s0), with R for 1 / s0.
+// the root of n.haut * 2^64 through R, less 16 units of Y (2^-59 of it at
+// least) so that truncations cannot lift it above: s0 stays below sqrt(n),
+// by less than 2^-41 of 2^64, that is 2^23 units. Then
+// s0 + (n - s0^2) / (2 s0), with R for 1 / s0: what that neglects, about
+// the square of the relative error, is below 2^-19 of a unit.
 struct Estimation {
     std::uint64_t racine;
     std::uint64_t inverse; // R * 2^62, from below
 };
+
+inline constexpr std::uint64_t marge_inverse = 16;
 
 inline Estimation estime_racine(U128 n) {
     const std::uint64_t y = inverse_racine(n.haut) - marge_inverse;
     // sqrt(x) = x R: sqrt(x) * 2^64 = n.haut * Y / 2^62.
     const U128 p = multiplie_128(n.haut, y);
     const std::uint64_t s0 = (p.haut << 2) | (p.bas >> 62);
-    // 0 <= n - s0^2 < 2 * 183 * 2^64 < 2^74: 64 bits after dropping 10,
-    // then times R / 2^65 = Y / 2^127.
+    // 0 <= n - s0^2 < 2 * 2^64 * 2^23 + 2^46 < 2^89: 64 bits after dropping
+    // 26, then times R / 2^65 = Y / 2^127.
     const U128 r = retranche(n, multiplie_128(s0, s0));
-    const std::uint64_t r10 = (r.haut << 54) | (r.bas >> 10);
-    return {s0 + (multiplie_128(r10, y).haut >> 53), y};
+    const std::uint64_t r26 = (r.haut << 38) | (r.bas >> 26);
+    return {s0 + (multiplie_128(r26, y).haut >> 37), y};
 }
 
 struct RacineEntiere {
