@@ -230,6 +230,13 @@ const Cas cas_limites[] = {
      aucune},
     {"carry past 32766", Op::produit, e(false, 0x7FFE, uns), un_plus, zero, Faute::depassement},
     {"largest x 2", Op::produit, e(false, 0x7FFE, bit_entier), deux, zero, Faute::depassement},
+    // The same limits in a sum: the largest significand and three quarters
+    // of its last unit, 64 places down, round up; from 32765 the carry
+    // reaches 32766, from 32766 it overflows.
+    {"sum carried to 32766", Op::somme, e(false, 0x7FFD, uns),
+     e(false, 0x7FFD - 64, 0xC000000000000000), e(false, 0x7FFE, bit_entier), aucune},
+    {"sum carried past 32766", Op::somme, e(false, 0x7FFE, uns),
+     e(false, 0x7FFE - 64, 0xC000000000000000), zero, Faute::depassement},
     // An unnormal operand (integer bit clear) is refused, not computed.
     {"unnormal x 1", Op::produit, e(false, un, uns >> 1), unite, zero, Faute::operation_invalide},
     // The addition's shift: the smaller operand 63, 64, 65, 127, 128 and 129
@@ -309,6 +316,7 @@ TEST_CASE("fast paths: comparison") {
     };
     const Comparaison cas[] = {
         {"1 < 1 + 2^-63", unite, un_plus, Ordre::inferieur},
+        {"1 + 2^-63 > 1", un_plus, unite, Ordre::superieur},
         {"-1 > -(1 + 2^-63)", e(true, un, bit_entier), e(true, un, impair), Ordre::superieur},
         {"-1 < 1", e(true, un, bit_entier), unite, Ordre::inferieur},
         {"2 > 1 + 2^-63", deux, un_plus, Ordre::superieur},
