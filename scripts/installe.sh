@@ -7,7 +7,7 @@
 # Usage: installe.sh [test|bench|croise|web|web-test]
 set -eu
 
-paquets="cmake g++ make qt6-base-dev fonts-comic-neue xvfb xauth"
+paquets="cmake g++ make qt6-base-dev doctest-dev fonts-comic-neue xvfb xauth"
 if [ "${1:-}" = test ]; then
     # validators of the installed files, the .deb tools, Debian's package,
     # licence and manual page checkers, a virtual display
