@@ -84,13 +84,15 @@ inline Resultat arrondit(bool signe, int exposant, std::uint64_t significande,
 // Finite and normal: exponent 1 to 32766 and the integer bit set. Every
 // operation tries this first; zeros, denormals, infinities, NaNs and the
 // encodings the x87 refuses take the general decoding (lit, special).
-inline bool normal(Etendu a) {
-    return (static_cast<unsigned>(a.exposant() - 1) < unsigned{exposant_special - 1}) &
-           ((a.significande() & bit_entier) != 0);
+// Both tests in integers, so that no compiler makes a branch of each.
+inline unsigned normal(Etendu a) {
+    return static_cast<unsigned>(static_cast<unsigned>(a.exposant() - 1) <
+                                 unsigned{exposant_special - 1}) &
+           static_cast<unsigned>(a.significande() >> 63);
 }
 
 inline bool normaux(Etendu a, Etendu b) {
-    return normal(a) & normal(b);
+    return (normal(a) & normal(b)) != 0;
 }
 
 // Two normal operands: the smaller one shifted right by the difference d of
@@ -234,7 +236,7 @@ inline Resultat divise(Etendu ea, Etendu eb) {
 
 // The root of a value below zero is invalid; the root of -0 is -0.
 inline Resultat racine_carree(Etendu ea) {
-    if (detail::normal(ea) & !ea.signe()) [[likely]] {
+    if ((detail::normal(ea) & static_cast<unsigned>(!ea.signe())) != 0) [[likely]] {
         return detail::racine_finie(ea.exposant(), ea.significande());
     }
     return detail::racine_generale(ea);
@@ -242,7 +244,7 @@ inline Resultat racine_carree(Etendu ea) {
 
 // To an integer, ties to even (frndint under round to nearest).
 inline Resultat arrondi_entier(Etendu ea) {
-    if (detail::normal(ea)) [[likely]] {
+    if (detail::normal(ea) != 0) [[likely]] {
         return detail::entier_fini(ea.signe(), ea.exposant(), ea.significande());
     }
     return detail::arrondi_general(ea);
