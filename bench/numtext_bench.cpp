@@ -236,8 +236,8 @@ void BM_strtold(benchmark::State& state, Choix lot) {
 // The arithmetic, ours against the x87 on the same operand pairs.
 enum class Op { produit, somme, difference, quotient, racine, arrondi, comparaison };
 
-constexpr Op toutes_les_operations[] = {Op::produit,  Op::somme,   Op::difference, Op::quotient,
-                                        Op::racine,   Op::arrondi, Op::comparaison};
+constexpr Op toutes_les_operations[] = {Op::produit, Op::somme,   Op::difference, Op::quotient,
+                                        Op::racine,  Op::arrondi, Op::comparaison};
 
 const char* nom(Op op) {
     switch (op) {
@@ -271,8 +271,7 @@ struct Paires {
 };
 
 // Ours, a fault being no result: the sets below have none.
-template <Op op>
-Etendu nous(Etendu a, Etendu b) {
+template <Op op> Etendu nous(Etendu a, Etendu b) {
     if constexpr (op == Op::produit) {
         return numtext::multiplie(a, b).valeur;
     } else if constexpr (op == Op::somme) {
@@ -292,8 +291,7 @@ Etendu nous(Etendu a, Etendu b) {
 
 // The x87 under Linux's control word: every exception masked, 64-bit
 // precision, rounding to nearest.
-template <Op op>
-long double x87(long double a, long double b) {
+template <Op op> long double x87(long double a, long double b) {
     if constexpr (op == Op::produit) {
         return a * b;
     } else if constexpr (op == Op::somme) {
@@ -329,15 +327,18 @@ Paires eleves(Op op) {
     Paires p;
     for (std::size_t i = 0; i < l.size(); ++i) {
         const std::size_t j = (i + 1) % l.size();
-        const Etendu grande = numtext::compare(c[i], c[j]) == numtext::Ordre::superieur ? c[i] : c[j];
+        const Etendu grande =
+            numtext::compare(c[i], c[j]) == numtext::Ordre::superieur ? c[i] : c[j];
         const Etendu petite = numtext::memes_bits(grande, c[i]) ? c[j] : c[i];
         switch (op) {
         case Op::produit:
             p.ajoute(l[i], l[i]);
             break;
         case Op::somme:
-        case Op::racine:
             p.ajoute(c[i], c[j]);
+            break;
+        case Op::racine:
+            p.ajoute(numtext::additionne(c[i], c[j]).valeur, Etendu{});
             break;
         case Op::difference:
             p.ajoute(grande, petite);
@@ -351,10 +352,6 @@ Paires eleves(Op op) {
         case Op::comparaison:
             p.ajoute(l[i], l[j]);
             break;
-        }
-        if (op == Op::racine) {
-            p.a.back() = numtext::additionne(c[i], c[j]).valeur;
-            p.xa.back() = p.a.back().en_long_double();
         }
     }
     return p;
@@ -413,8 +410,7 @@ constexpr std::pair<const char*, Lot_de_paires> lots_de_paires[] = {
     {"eleves", eleves}, {"uniformes", uniformes}, {"denormaux", denormaux}};
 
 // The same bits from both before any timing, and no fault of ours.
-template <Op op>
-bool verifie_paires(const Paires& p, const char* lot) {
+template <Op op> bool verifie_paires(const Paires& p, const char* lot) {
     for (std::size_t i = 0; i < p.a.size(); ++i) {
         const Etendu x = Etendu::depuis_long_double(x87<op>(p.xa[i], p.xb[i]));
         if (!numtext::memes_bits(nous<op>(p.a[i], p.b[i]), x)) {
@@ -425,8 +421,7 @@ bool verifie_paires(const Paires& p, const char* lot) {
     return true;
 }
 
-template <Op op>
-void BM_nous(benchmark::State& state, const Paires& p) {
+template <Op op> void BM_nous(benchmark::State& state, const Paires& p) {
     std::vector<Etendu> r(p.a.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < p.a.size(); ++i) {
@@ -438,8 +433,7 @@ void BM_nous(benchmark::State& state, const Paires& p) {
     state.SetItemsProcessed(state.iterations() * static_cast<long>(p.a.size()));
 }
 
-template <Op op>
-void BM_x87(benchmark::State& state, const Paires& p) {
+template <Op op> void BM_x87(benchmark::State& state, const Paires& p) {
     std::vector<long double> r(p.a.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < p.a.size(); ++i) {
@@ -452,8 +446,7 @@ void BM_x87(benchmark::State& state, const Paires& p) {
 }
 
 // Every operation on every set: built once, checked, registered.
-template <Op op>
-bool enregistre(std::vector<Paires>& garde) {
+template <Op op> bool enregistre(std::vector<Paires>& garde) {
     for (const auto& [lot, fabrique] : lots_de_paires) {
         garde.push_back(fabrique(op));
         const Paires& p = garde.back();
