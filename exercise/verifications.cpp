@@ -3,7 +3,10 @@
 
 #include "exercise/lettres.h"
 #include "exercise/resol.h"
+#include "numtext/lecture.h"
 #include "numtext/numtext.h"
+
+#include <optional>
 
 namespace {
 
@@ -43,10 +46,16 @@ bool Resol::verifie_reponse() {
     }
 }
 
-// The checks of questions 4 to 12; the readings and the arithmetic may throw.
+// The checks of questions 4 to 12; the arithmetic may throw.
 bool Resol::verifie_nombre() {
+    // A text that is no number is rejected here, as the catch in
+    // verifie_reponse would, without the cost of throwing.
     if (num_question_ == 12) {
-        const Etendu reponse = texte_en_nombre(vue_.lit(Controle::resultat));
+        const std::optional<Etendu> lue = numtext::lit_nombre(vue_.lit(Controle::resultat));
+        if (!lue) {
+            return false;
+        }
+        const Etendu reponse = *lue;
         if (verifie_racine(0, reponse, carres_[0]) || verifie_racine(1, reponse, carres_[1]) ||
             verifie_racine(2, reponse, carres_[2])) {
             return true;
@@ -56,7 +65,11 @@ bool Resol::verifie_nombre() {
     }
 
     const std::string reponse = vue_.lit(Controle::case_reponse);
-    const Etendu valeur = texte_en_nombre(reponse);
+    const std::optional<Etendu> lue = numtext::lit_nombre(reponse);
+    if (!lue) {
+        return false;
+    }
+    const Etendu valeur = *lue;
     if (num_question_ <= 6) {
         if (num_question_ == 6) {
             const Etendu connu = cote_cherchee_ == 1 ? cotes_[2].longueur : cotes_[1].longueur;

@@ -74,9 +74,18 @@ inline U128 multiplie_128(std::uint64_t a, std::uint64_t b) {
 
 inline std::uint64_t divise_128(std::uint64_t haut, std::uint64_t bas, std::uint64_t d,
                                 std::uint64_t& reste) {
+#if defined(__x86_64__)
+    // The processor's own 128 / 64 division, which the compiler never emits
+    // for a 128-bit quotient (it calls a library routine several times
+    // slower); haut < d keeps the quotient within 64 bits, as it must.
+    std::uint64_t q;
+    asm("divq %[d]" : "=a"(q), "=d"(reste) : [d] "rm"(d), "a"(bas), "d"(haut) : "cc");
+    return q;
+#else
     const natif128 n = (static_cast<natif128>(haut) << 64) | bas;
     reste = static_cast<std::uint64_t>(n % d);
     return static_cast<std::uint64_t>(n / d);
+#endif
 }
 #else
 inline U128 multiplie_128(std::uint64_t a, std::uint64_t b) {

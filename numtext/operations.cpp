@@ -4,14 +4,17 @@
 #include "numtext/operations.h"
 
 #include "numtext/entier128.h"
+#include "numtext/racine_entiere.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace numtext {
 namespace {
 
+using namespace detail;
+
 constexpr std::uint64_t bit_calme = std::uint64_t{1} << 62;
-constexpr std::uint64_t moitie = bit_entier;
 
 enum class Genre : std::uint8_t { zero, fini, infini, nan_calme, refuse };
 
@@ -50,18 +53,6 @@ Operande lit(Etendu a) {
         return {Genre::refuse, s, e, m}; // unnormal, pseudo-zero
     }
     return {Genre::fini, s, e, m};
-}
-
-constexpr Resultat faute(Faute f) {
-    return {Etendu{}, f};
-}
-
-constexpr Resultat valeur(Etendu v) {
-    return {v, Faute::aucune};
-}
-
-constexpr Etendu zero(bool signe) {
-    return compose(signe, 0, 0);
 }
 
 constexpr Etendu infini(bool signe) {
@@ -108,13 +99,18 @@ U128 decale_colle(U128 x, int d) {
     return {x.haut >> d, (x.haut << (64 - d)) | (x.bas >> d) | ((x.bas << (64 - d)) != 0)};
 }
 
+} // namespace
+
+namespace detail {
+
 // The one rounding every operation ends in: the exact value
 // (-1)^signe * (significande + reste / 2^64) * 2^(exposant - 16383 - 63),
 // with the integer bit of significande set, rounded to nearest, ties to even.
 // reste holds the bits below the significand: its top bit is one half, and
 // any bit below it only says that the rest is not zero. Below the normal
 // range the value is first shifted into a denormal, then rounded once.
-Resultat arrondit(bool signe, int exposant, std::uint64_t significande, std::uint64_t reste) {
+Resultat arrondit_hors_normes(bool signe, int exposant, std::uint64_t significande,
+                              std::uint64_t reste) {
     if (exposant <= 0) {
         const U128 x = decale_colle({significande, reste}, 1 - exposant);
         significande = x.haut;
@@ -135,6 +131,8 @@ Resultat arrondit(bool signe, int exposant, std::uint64_t significande, std::uin
     }
     return valeur(compose(signe, exposant, significande));
 }
+
+namespace {
 
 // A value whose bits below the significand were all zero.
 Resultat exact(bool signe, int exposant, std::uint64_t significande) {
@@ -180,7 +178,9 @@ bool plus_grand_en_valeur_absolue(const Operande& a, const Operande& b) {
     return a.exposant != b.exposant ? a.exposant > b.exposant : a.significande >= b.significande;
 }
 
-Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
+} // namespace
+
+Resultat additionne_general(Etendu ea, Etendu eb, bool change_b) {
     const Operande a = lit(ea);
     Operande b = lit(eb);
     Resultat r;
@@ -208,9 +208,7 @@ Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
                                               : ajoute_grandeurs(b, a, soustraire);
 }
 
-} // namespace
-
-Resultat multiplie(Etendu ea, Etendu eb) {
+Resultat multiplie_general(Etendu ea, Etendu eb) {
     const Operande a = lit(ea);
     const Operande b = lit(eb);
     Resultat r;
@@ -237,15 +235,7 @@ Resultat multiplie(Etendu ea, Etendu eb) {
     return arrondit(signe, e, p.haut, p.bas);
 }
 
-Resultat additionne(Etendu a, Etendu b) {
-    return additionne_signes(a, b, false);
-}
-
-Resultat soustrait(Etendu a, Etendu b) {
-    return additionne_signes(a, b, true);
-}
-
-Resultat divise(Etendu ea, Etendu eb) {
+Resultat divise_general(Etendu ea, Etendu eb) {
     const Operande a = lit(ea);
     const Operande b = lit(eb);
     Resultat r;
@@ -268,24 +258,10 @@ Resultat divise(Etendu ea, Etendu eb) {
     if (a.genre == Genre::zero) {
         return valeur(zero(signe));
     }
-    // A quotient of exactly 64 bits: the dividend times 2^64, or 2^63 when
-    // its significand is not below the divisor's.
-    const bool petit = a.significande < b.significande;
-    const std::uint64_t haut = petit ? a.significande : a.significande >> 1;
-    const std::uint64_t bas = petit ? 0 : a.significande << 63;
-    std::uint64_t reste;
-    const std::uint64_t q = divise_128(haut, bas, b.significande, reste);
-    const int e = a.exposant - b.exposant + biais_exposant - (petit ? 1 : 0);
-    // The rest as a fraction of the divisor: below, at or above one half.
-    std::uint64_t fraction = 0;
-    if (reste != 0) {
-        const std::uint64_t complement = b.significande - reste;
-        fraction = reste < complement ? 1 : reste == complement ? moitie : moitie | 1;
-    }
-    return arrondit(signe, e, q, fraction);
+    return quotient_fini(signe, a.exposant, a.significande, b.exposant, b.significande);
 }
 
-Resultat racine_carree(Etendu ea) {
+Resultat racine_generale(Etendu ea) {
     const Operande a = lit(ea);
     Resultat r;
     if (special(a, a, ea, ea, r)) {
@@ -300,43 +276,10 @@ Resultat racine_carree(Etendu ea) {
     if (a.genre == Genre::infini) {
         return valeur(infini(false));
     }
-    // value = m * 2^k with m = significand / 2^63 in [1, 2). For even k the
-    // root is sqrt(m) * 2^(k/2): the root of significand * 2^63 holds its 64
-    // bits; for odd k, sqrt(2m) * 2^((k-1)/2), from significand * 2^64.
-    const int k = a.exposant - biais_exposant;
-    const bool impair = (k & 1) != 0;
-    U128 n = impair ? U128{a.significande, 0} : U128{a.significande >> 1, a.significande << 63};
-    // Digit by digit, two bits of n at a time: the remainder stays below
-    // 2^66, held in (retenue, reste).
-    std::uint64_t racine = 0;
-    std::uint64_t reste = 0;
-    std::uint64_t retenue = 0;
-    for (int i = 0; i < 64; ++i) {
-        const std::uint64_t deux = n.haut >> 62;
-        n.haut = (n.haut << 2) | (n.bas >> 62);
-        n.bas <<= 2;
-        retenue = (retenue << 2) | (reste >> 62);
-        reste = (reste << 2) | deux;
-        // Trial 4 * racine + 1, up to 66 bits.
-        const std::uint64_t essai_haut = racine >> 62;
-        const std::uint64_t essai = (racine << 2) | 1;
-        racine <<= 1;
-        if (retenue > essai_haut || (retenue == essai_haut && reste >= essai)) {
-            retenue -= essai_haut + (reste < essai);
-            reste -= essai;
-            racine |= 1;
-        }
-    }
-    // Never a tie: above one half exactly when the remainder exceeds the root.
-    std::uint64_t fraction = 0;
-    if (retenue != 0 || reste != 0) {
-        fraction = retenue != 0 || reste > racine ? moitie | 1 : 1;
-    }
-    const int e = (impair ? (k - 1) / 2 : k / 2) + biais_exposant;
-    return arrondit(false, e, racine, fraction);
+    return racine_finie(a.exposant, a.significande);
 }
 
-Resultat arrondi_entier(Etendu ea) {
+Resultat arrondi_general(Etendu ea) {
     const Operande a = lit(ea);
     Resultat r;
     if (special(a, a, ea, ea, r)) {
@@ -345,28 +288,10 @@ Resultat arrondi_entier(Etendu ea) {
     if (a.genre == Genre::zero || a.genre == Genre::infini) {
         return valeur(ea);
     }
-    const int k = a.exposant - biais_exposant;
-    if (k >= 63) {
-        return valeur(compose(a.signe, a.exposant, a.significande));
-    }
-    if (k < -1) {
-        return valeur(zero(a.signe));
-    }
-    // d fraction bits below the units.
-    const int d = 63 - k;
-    std::uint64_t entier = d == 64 ? 0 : a.significande >> d;
-    const std::uint64_t fraction = d == 64 ? a.significande : a.significande << (64 - d);
-    if (fraction > moitie || (fraction == moitie && (entier & 1) != 0)) {
-        ++entier;
-    }
-    if (entier == 0) {
-        return valeur(zero(a.signe));
-    }
-    const int z = std::countl_zero(entier);
-    return valeur(compose(a.signe, biais_exposant + 63 - z, entier << z));
+    return entier_fini(a.signe, a.exposant, a.significande);
 }
 
-Ordre compare(Etendu ea, Etendu eb) {
+Ordre compare_general(Etendu ea, Etendu eb) {
     const Operande a = lit(ea);
     const Operande b = lit(eb);
     if (a.genre == Genre::refuse || b.genre == Genre::refuse || a.genre == Genre::nan_calme ||
@@ -406,6 +331,8 @@ Ordre compare(Etendu ea, Etendu eb) {
     }
     return c < 0 ? Ordre::inferieur : c > 0 ? Ordre::superieur : Ordre::egal;
 }
+
+} // namespace detail
 
 Etendu depuis_entier(std::uint64_t n) {
     if (n == 0) {
