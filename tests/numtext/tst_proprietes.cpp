@@ -164,10 +164,14 @@ std::string texte_attendu(bool negatif, std::string chiffres, int e) {
     return t + "0," + std::string(static_cast<std::size_t>(-e), '0') + chiffres;
 }
 
-#ifdef QUADRILO_LONG_DOUBLE_X87
+// glibc as the oracle only where its long double is the x87 format, and on a
+// real x87: under an emulator (i386 under qemu) it would check the emulator,
+// ten times slower, where the native run has checked the same code on the
+// same values.
+#if defined(QUADRILO_LONG_DOUBLE_X87) && !defined(QUADRILO_SOUS_EMULATEUR)
 constexpr bool sans_x87 = false;
 #else
-constexpr bool sans_x87 = true; // glibc's long double is not the x87 format here
+constexpr bool sans_x87 = true;
 #endif
 
 TEST_CASE("forme_du_texte") {
