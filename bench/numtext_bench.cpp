@@ -270,8 +270,9 @@ struct Paires {
     }
 };
 
-// Ours, a fault being no result: the sets below have none.
-template <Op op> Etendu nous(Etendu a, Etendu b) {
+// Ours, a fault being no result: the sets below have none. Inline in the
+// timed loop as the x87's own instruction is.
+template <Op op> [[gnu::always_inline]] inline Etendu nous(Etendu a, Etendu b) {
     if constexpr (op == Op::produit) {
         return numtext::multiplie(a, b).valeur;
     } else if constexpr (op == Op::somme) {
@@ -291,7 +292,7 @@ template <Op op> Etendu nous(Etendu a, Etendu b) {
 
 // The x87 under Linux's control word: every exception masked, 64-bit
 // precision, rounding to nearest.
-template <Op op> long double x87(long double a, long double b) {
+template <Op op> [[gnu::always_inline]] inline long double x87(long double a, long double b) {
     if constexpr (op == Op::produit) {
         return a * b;
     } else if constexpr (op == Op::somme) {

@@ -67,18 +67,32 @@ Resultat arrondi_general(Etendu a);
 Ordre compare_general(Etendu a, Etendu b);
 
 // The same where neither a denormal nor an overflow can come out, the
-// exponent from 1 to 32765 (a carry adds one): up or not, as likely as a coin
-// on drawn values, without a branch.
+// exponent from 1 to 32765 (a carry adds one), given as an operand's sign and
+// exponent bits (champ) moved by ecart: a sum's carry or a difference's shift
+// then changes the encoding's 16 bits by one addition.
+[[gnu::always_inline]] inline Resultat
+arrondit_champ(std::uint32_t champ, int ecart, std::uint64_t significande, std::uint64_t reste) {
+    const int exposant = static_cast<int>(champ & 0x7FFF) + ecart;
+    if (static_cast<unsigned>(exposant - 1) >= unsigned{exposant_special - 2}) [[unlikely]] {
+        return arrondit_hors_normes((champ & 0x8000) != 0, exposant, significande, reste);
+    }
+    // Up exactly when rest + (one half - 1 + the lowest bit) carries: above
+    // one half, or one half on an odd significand. As likely as a coin on
+    // drawn values: no branch.
+    const std::uint64_t somme = reste + (moitie - 1 + (significande & 1));
+    significande += static_cast<std::uint64_t>(somme < reste);
+    // The exponent in range: the sign bit stays as it is.
+    const std::uint32_t resultat = champ + static_cast<std::uint32_t>(ecart);
+    if (significande == 0) [[unlikely]] {
+        // 64 ones rounded up: the next power of two.
+        return valeur(Etendu::depuis_bits(static_cast<std::uint16_t>(resultat + 1), bit_entier));
+    }
+    return valeur(Etendu::depuis_bits(static_cast<std::uint16_t>(resultat), significande));
+}
+
 inline Resultat arrondit(bool signe, int exposant, std::uint64_t significande,
                          std::uint64_t reste) {
-    if (static_cast<unsigned>(exposant - 1) >= unsigned{exposant_special - 2}) [[unlikely]] {
-        return arrondit_hors_normes(signe, exposant, significande, reste);
-    }
-    significande += static_cast<std::uint64_t>((reste > moitie) |
-                                               ((reste == moitie) & ((significande & 1) != 0)));
-    const std::uint64_t retenue = significande == 0;
-    return valeur(
-        compose(signe, exposant + static_cast<int>(retenue), significande | (retenue << 63)));
+    return arrondit_champ(signe ? 0x8000 : 0, exposant, significande, reste);
 }
 
 // Finite and normal: exponent 1 to 32766 and the integer bit set. Every
@@ -91,49 +105,60 @@ inline unsigned normal(Etendu a) {
            static_cast<unsigned>(a.significande() >> 63);
 }
 
+// Both exponents in range as the larger of the two, both integer bits as
+// the sign of their and.
 inline bool normaux(Etendu a, Etendu b) {
-    return (normal(a) & normal(b)) != 0;
+    const unsigned ua = static_cast<unsigned>(a.exposant() - 1);
+    const unsigned ub = static_cast<unsigned>(b.exposant() - 1);
+    return std::max(ua, ub) < unsigned{exposant_special - 1} &&
+           static_cast<std::int64_t>(a.significande() & b.significande()) < 0;
 }
 
-// Two normal operands: the smaller one shifted right by the difference d of
-// the exponents into 128 bits below the larger one's top. From d = 64 on,
-// the bits that fall off the end only count as a set lowest bit, as in
-// decale_colle; from d = 128 on that bit alone is left, which d = 127 gives
-// as well (the integer bit is set). The sum or difference is then exact
-// before its one rounding; only a difference that cancels the top 64 bits
-// goes to the general path.
-inline Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
+// Two normal operands, the larger magnitude g first, the smaller p, d
+// places apart. From d = 66 on, p is below a quarter of g's last unit (and
+// below half of it when g = 2^63 and a difference takes it into the binade
+// beneath), so the sum or difference rounds to g itself. Below 64, p is
+// shifted right into 128 bits below g's top: the result is exact before its
+// one rounding. d = 64 or 65, and a difference that cancels the top 64 bits,
+// take the general path.
+inline constexpr int ecart_absorbe = 66;
+
+[[gnu::always_inline]] inline Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
     if (normaux(ea, eb)) [[likely]] {
-        const bool sa = ea.signe();
-        const bool sb = eb.signe() != change_b;
+        // Each operand's sign and exponent bits, b's sign changed for a
+        // difference.
+        const std::uint32_t ha = ea.signe_et_exposant();
+        const std::uint32_t hb = eb.signe_et_exposant() ^ (change_b ? 0x8000U : 0U);
         const int xa = ea.exposant(), xb = eb.exposant();
         const std::uint64_t ma = ea.significande(), mb = eb.significande();
-        // The larger magnitude first, by selection rather than a branch.
-        const bool echange = (xb > xa) | ((xb == xa) & (mb > ma));
-        const int xg = echange ? xb : xa;
-        const int d = std::min(echange ? xb - xa : xa - xb, 127);
+        // (xa, ma) below (xb, mb): xa - xb less the borrow of ma - mb is
+        // negative.
+        const bool echange = xa - xb - static_cast<int>(ma < mb) < 0;
+        const std::uint32_t hg = echange ? hb : ha;
+        const int d = echange ? xb - xa : xa - xb;
         const std::uint64_t mg = echange ? mb : ma;
         const std::uint64_t mp = echange ? ma : mb;
-        const bool signe = echange ? sb : sa;
-        const int s = d & 63;
-        const std::uint64_t dessus = mp >> s;
-        const std::uint64_t dessous = (mp << 1) << (63 - s); // none for s = 0
-        const bool loin = d >= 64;
-        const std::uint64_t yh = loin ? 0 : dessus;
-        const std::uint64_t yl = loin ? dessus | (dessous != 0) : dessous;
-        if (sa == sb) {
-            const std::uint64_t h = mg + yh;
-            // A carry out of the 64 bits: one more bit to the left.
-            const std::uint64_t c = h < mg;
-            const std::uint64_t bas = (yl >> c) | (yl & c) | (h << 63 & (0 - c));
-            const std::uint64_t haut = (h >> c) | (c << 63);
-            return arrondit(signe, xg + static_cast<int>(c), haut, bas);
+        if (d >= ecart_absorbe) {
+            return valeur(Etendu::depuis_bits(static_cast<std::uint16_t>(hg), mg));
         }
-        const std::uint64_t bas = 0 - yl;
-        const std::uint64_t haut = mg - yh - (yl != 0);
-        if (haut != 0) [[likely]] {
-            const int z = std::countl_zero(haut);
-            return arrondit(signe, xg - z, (haut << z) | ((bas >> 1) >> (63 - z)), bas << z);
+        if (d < 64) [[likely]] {
+            const std::uint64_t yh = mp >> d;
+            const std::uint64_t yl = (mp << 1) << (63 - d); // none for d = 0
+            if (((ha ^ hb) & 0x8000) == 0) {
+                const std::uint64_t h = mg + yh;
+                // A carry out of the 64 bits (as likely as not): one more
+                // bit to the left, the bit shifted out kept in the rest.
+                const std::uint64_t c = h < mg;
+                const std::uint64_t bas = (yl >> c) | (yl & c) | ((h & c) << 63);
+                const std::uint64_t haut = (h >> c) | (c << 63);
+                return arrondit_champ(hg, static_cast<int>(c), haut, bas);
+            }
+            const std::uint64_t bas = 0 - yl;
+            const std::uint64_t haut = mg - yh - static_cast<std::uint64_t>(yl != 0);
+            if (haut != 0) [[likely]] {
+                const int z = std::countl_zero(haut);
+                return arrondit_champ(hg, -z, (haut << z) | ((bas >> 1) >> (63 - z)), bas << z);
+            }
         }
     }
     return additionne_general(ea, eb, change_b);
@@ -218,11 +243,11 @@ inline Resultat multiplie(Etendu ea, Etendu eb) {
     return detail::multiplie_general(ea, eb);
 }
 
-inline Resultat additionne(Etendu a, Etendu b) {
+[[gnu::always_inline]] inline Resultat additionne(Etendu a, Etendu b) {
     return detail::additionne_signes(a, b, false);
 }
 
-inline Resultat soustrait(Etendu a, Etendu b) {
+[[gnu::always_inline]] inline Resultat soustrait(Etendu a, Etendu b) {
     return detail::additionne_signes(a, b, true);
 }
 

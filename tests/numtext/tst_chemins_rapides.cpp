@@ -258,6 +258,24 @@ const Cas cas_limites[] = {
     {"1 - 2^-128", Op::difference, unite, e(false, un - 128, bit_entier), unite, aucune},
     {"1 - 2^-129", Op::difference, unite, e(false, un - 129, bit_entier), unite, aucune},
     {"(1 + 2^-63) - 2^-200", Op::difference, un_plus, e(false, un - 200, uns), un_plus, aucune},
+    // From 66 places down the larger operand is the result as it is: the
+    // smaller one, even with all ones, is below 2^-65, under half a unit of
+    // the binade beneath 1. At 65 places it is not: 1 - (2^-64 - 2^-128) is
+    // 2^-128 above 64 ones and rounds to them.
+    {"1 - (2^-65 - 2^-129)", Op::difference, unite, e(false, un - 66, uns), unite, aucune},
+    {"1 - (2^-64 - 2^-128)", Op::difference, unite, e(false, un - 65, uns), e(false, un - 1, uns),
+     aucune},
+    {"(1 + 2^-63) + (2^-65 - 2^-129)", Op::somme, un_plus, e(false, un - 66, uns), un_plus, aucune},
+    // The far operand's sign does not matter, the larger one's does, b's
+    // changed in a difference: -1 + 2^-100, 2^-100 - 1 and -2^-100 - 1.
+    {"-1 + 2^-100", Op::somme, e(true, un, bit_entier), e(false, un - 100, uns),
+     e(true, un, bit_entier), aucune},
+    {"2^-100 - 1", Op::difference, e(false, un - 100, uns), unite, e(true, un, bit_entier), aucune},
+    {"-2^-100 - 1", Op::difference, e(true, un - 100, uns), unite, e(true, un, bit_entier), aucune},
+    // Near ones: the result takes the larger's sign, b's changed in a
+    // difference: (1 + 2^-63) - 2 = -(1 - 2^-63), -(1 + 2^-63) + 2.
+    {"(1 + 2^-63) - 2", Op::difference, un_plus, deux, e(true, un - 1, uns - 1), aucune},
+    {"-(1 + 2^-63) + 2", Op::somme, e(true, un, impair), deux, e(false, un - 1, uns - 1), aucune},
     // Cancellation to zero leaves the fast path: +0.
     {"x - x", Op::difference, un_plus, un_plus, zero, aucune},
     // A difference that falls into the denormals: 2^-16381 (1 + 2^-63)
@@ -341,7 +359,7 @@ TEST_CASE("fast paths: comparison") {
 // with the lowest bit too, and all ones; both signs.
 TEST_CASE("x87: the fast paths' limits against the x87") {
     const int exposants[] = {0, 1, 2, 3, 0x7FFC, 0x7FFD, 0x7FFE, 0x7FFF, un, un - 1, un + 1};
-    const int ecarts[] = {0, 1, 62, 63, 64, 65, 66, 126, 127, 128, 129, 130};
+    const int ecarts[] = {0, 1, 62, 63, 64, 65, 66, 67, 126, 127, 128, 129, 130};
     const std::uint64_t significandes[] = {bit_entier, impair, uns, uns >> 1, 1};
     long n = 0;
     auto compare_x87 = [&n](Op op, Etendu a, Etendu b) {
