@@ -9,6 +9,7 @@
 #include "numtext/operations.h"
 #include "numtext/puissances.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -103,51 +104,89 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
     return i;
 }
 
+// 10^0 to 10^19.
+constexpr auto puissances_de_dix = [] {
+    std::array<std::uint64_t, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        t[i] = t[i - 1] * 10;
+    }
+    return t;
+}();
+
+// The value of n digits from p, n below 20, or false when one is not a
+// digit: blocks of eight, then the rest one by one, with no branch on what
+// each byte is.
+[[gnu::always_inline]] inline bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
+    std::uint64_t m = 0;
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::int64_t bloc = huit_chiffres(p);
+        if (bloc < 0) {
+            return false;
+        }
+        m = m * 100'000'000 + static_cast<std::uint64_t>(bloc);
+    }
+    unsigned hors = 0;
+    for (; n > 0; --n, ++p) {
+        const unsigned c = static_cast<unsigned char>(*p) - unsigned{'0'};
+        hors |= static_cast<unsigned>(c > 9);
+        m = m * 10 + c;
+    }
+    v = m;
+    return hors == 0;
+}
+
 // What pupils type: digits with at most one separator, nothing else, at most
 // 19 digits. Gives m and the number of fraction digits, or false for any
 // other text, which the full reading then takes. A separator that the full
-// reading would take as a leading blank or sign goes there too.
+// reading would take as a leading blank or sign goes there too. The two
+// parts are read apart, each in blocks: the separator's place is then no
+// branch inside the digits.
 bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f) {
     constexpr std::size_t chiffres_exacts = 19;
-    if (t.empty() || t.size() > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
+    const std::size_t n = t.size();
+    if (n == 0 || n > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
         separateur == '-') {
         return false;
     }
-    std::uint64_t n = 0;
-    std::size_t position_separateur = t.size();
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        const unsigned c = chiffre(t, i);
-        if (c <= 9) {
-            n = n * 10 + c;
-        } else if (t[i] == separateur && position_separateur == t.size()) {
-            position_separateur = i;
-        } else {
-            return false;
+    const char* p = t.data();
+    if (n <= 8) {
+        // Typed lengths, short: one pass, which costs less than finding
+        // the separator first.
+        std::uint64_t v = 0;
+        std::size_t position = n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned c = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+            if (c <= 9) {
+                v = v * 10 + c;
+            } else if (p[i] == separateur && position == n) {
+                position = i;
+            } else {
+                return false;
+            }
         }
+        m = v;
+        f = position == n ? 0 : static_cast<int>(n - 1 - position);
+        return true;
     }
-    const bool avec_separateur = position_separateur != t.size();
-    if (t.size() - avec_separateur > chiffres_exacts) {
+    std::size_t ne = 0;
+    while (ne < n && p[ne] != separateur) {
+        ++ne;
+    }
+    const std::size_t nf = ne == n ? 0 : n - ne - 1;
+    std::uint64_t entiers, fraction;
+    if (ne + nf > chiffres_exacts || !chiffres(p, ne, entiers) ||
+        !chiffres(p + n - nf, nf, fraction)) {
         return false;
     }
-    m = n;
-    f = avec_separateur ? static_cast<int>(t.size() - 1 - position_separateur) : 0;
+    m = entiers * puissances_de_dix[nf] + fraction;
+    f = static_cast<int>(nf);
     return true;
 }
 
-// The reading itself: true and v, or false where the text is no number. A
-// plain bool and an out parameter, so that both callers stay as fast as the
-// reading (an optional here cost pupils' texts a quarter of their time).
-bool lit(std::string_view t, Etendu& v) {
-    const char separateur = separateur_decimal;
-
-    std::uint64_t m_simple;
-    int f_simple;
-    if (forme_simple(t, separateur, m_simple, f_simple)) {
-        // At most 19 digits, so m is exact and 10^f is exact.
-        v = numtext::echelle_entier(m_simple, -f_simple);
-        return true;
-    }
-
+// Every other text: signs, blanks, exponents, more than 19 digits. Out of
+// line, so that a pupil's text does not pay for its registers and frame.
+[[gnu::noinline]] bool lit_general(std::string_view t, char separateur, Etendu& v) {
     // The syntax first, in integers only.
     std::size_t i = saute_blancs(t, 0);
     bool negatif = false;
@@ -225,6 +264,21 @@ bool lit(std::string_view t, Etendu& v) {
     return true;
 }
 
+// The reading itself: true and v, or false where the text is no number. A
+// plain bool and an out parameter, so that both callers stay as fast as the
+// reading (an optional here cost pupils' texts a quarter of their time).
+bool lit(std::string_view t, Etendu& v) {
+    const char separateur = separateur_decimal;
+    std::uint64_t m;
+    int f;
+    if (forme_simple(t, separateur, m, f)) {
+        // At most 19 digits, so m is exact and 10^f is exact.
+        v = numtext::echelle_entier(m, -f);
+        return true;
+    }
+    return lit_general(t, separateur, v);
+}
+
 } // namespace
 
 std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
@@ -235,7 +289,8 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     return v;
 }
 
-[[noreturn]] static void echec(std::string_view t) {
+// Out of line and cold: the reading that succeeds pays nothing for it.
+[[noreturn, gnu::noinline, gnu::cold]] static void echec(std::string_view t) {
     std::string message;
     message.reserve(t.size() + 40);
     message += '\'';

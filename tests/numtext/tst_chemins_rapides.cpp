@@ -7,12 +7,14 @@
 // come from exact integer squares and from values worked out by hand; the
 // test cases named "x87" take the x87 itself as the oracle where long double
 // is its format (run apart, under the CTest label x87).
+#include "numtext/lecture.h"
 #include "numtext/operations.h"
 #include "numtext/racine_entiere.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <doctest/doctest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -349,6 +351,50 @@ TEST_CASE("fast paths: comparison") {
         const std::string nom = c.nom;
         CAPTURE(nom);
         CHECK(numtext::compare(c.a, c.b) == c.attendu);
+    }
+}
+
+// The reading's path for typed texts: up to 8 bytes in one pass; from 9 the
+// separator found first and each part read in blocks of eight; at most 19
+// digits (20 bytes with the separator). Each accepted text must read as the
+// same text after a '+', which no typed text has and which the full reading
+// alone takes; a refused one is refused there too.
+TEST_CASE("reading: the typed texts' path, on and around its limits") {
+    struct Lecture {
+        const char* texte;
+        bool accepte;
+    };
+    const Lecture cas[] = {
+        {"12345678", true},             // 8 bytes: one pass
+        {"1234567,8", true},            // 9: the parts apart
+        {"123456789", true},            // 9, no separator: one block and one digit
+        {",12345678", true},            // no integer digit, a block of fraction
+        {"12345678,", true},            // a block, no fraction digit
+        {"1234567890123456789", true},  // 19 digits
+        {"123456789,0123456789", true}, // 19 digits and the separator: 20 bytes
+        {"99999999999999999999", true}, // 20 digits, past 2^64: the full reading
+        {"1234567,8,", false},          // two separators
+        {"1234567a,8", false},          // not a digit in a block
+        {"1,2345678a", false},          // nor in a block of fraction
+        {"1,23456789a", false},         // nor after one
+        {"1234:5678", false},           // the byte after '9'
+        {"1234/5678", false},           // the byte before '0'
+        {"1,5", true},                  // short ones
+        {",", true},
+        {"1,5,", false},
+    };
+    for (const Lecture& c : cas) {
+        const std::string texte = c.texte;
+        CAPTURE(texte);
+        const std::optional<Etendu> lu = numtext::lit_nombre(texte);
+        const std::optional<Etendu> complet = numtext::lit_nombre("+" + texte);
+        REQUIRE(lu.has_value() == c.accepte);
+        REQUIRE(complet.has_value() == c.accepte);
+        if (c.accepte) {
+            CAPTURE(bits(*lu));
+            CAPTURE(bits(*complet));
+            CHECK(numtext::memes_bits(*lu, *complet));
+        }
     }
 }
 
