@@ -30,6 +30,8 @@ const etat = {
   controles: [],          // by the table's number
   ordre_tabulation: [],   // controls that take the focus, in tab order
   croquis: null,
+  // The sketch's zone in window pixels, once arranged: what the narrow page scales.
+  zone_croquis: null,
   fleche: null,
   focus_differe: null,
   separateur: ",",
@@ -54,11 +56,6 @@ const etat = {
     }),
   },
 };
-
-function pixels_propriete(nom, defaut) {
-  const v = parseFloat(getComputedStyle(racine).getPropertyValue(nom));
-  return Number.isFinite(v) ? v : defaut;
-}
 
 function boite_ouverte() {
   return boite.hasAttribute("open");
@@ -564,6 +561,7 @@ function arrange() {
   racine.style.setProperty("--croquis-haut", -hi + "px");
   racine.style.setProperty("--croquis-largeur", li + debord_croquis + "px");
   racine.style.setProperty("--croquis-hauteur", ht + "px");
+  etat.zone_croquis = { largeur: li + debord_croquis, hauteur: ht };
   autres.sort((a, b) => place(a)[1] - place(b)[1] || place(a)[0] - place(b)[0]);
   const lignes = [];
   for (const c of autres) {
@@ -586,13 +584,14 @@ function arrange() {
     formulaire.append(ligne);
   }
   formulaire.append(...listes);
+  ajuste_croquis();
 }
 
 // The narrow page scales the sketch to its width, but not below its own size
 // where it then fits the height, so that a zoom enlarges its labels too.
 function ajuste_croquis() {
-  const largeur = pixels_propriete("--croquis-largeur", 356);
-  const hauteur = pixels_propriete("--croquis-hauteur", 401);
+  if (etat.zone_croquis === null) return;
+  const { largeur, hauteur } = etat.zone_croquis;
   const style = getComputedStyle(formulaire);
   const disponible = cadre.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   const echelle = Math.min(disponible / largeur, Math.max(1, (window.innerHeight - 16) / hauteur));
