@@ -34,7 +34,7 @@ inline constexpr std::array<std::uint64_t, puissance_exacte_max + 1> puissances_
 
 // 5^n shifted until its top bit is set, and its reciprocal
 // floor((2^128 - 1) / d) - 2^64: dividing by it then takes two products
-// instead of a 128-bit division, which costs several times more here.
+// instead of a 128-bit division, which is a library call on most targets.
 struct Diviseur {
     std::uint64_t d = 0;
     std::uint64_t inverse = 0;
@@ -78,6 +78,18 @@ inline std::uint64_t divise(std::uint64_t haut, std::uint64_t bas, const Diviseu
     return q;
 }
 
+// The same quotient by x86-64's own division instruction, which the
+// reading's benchmark finds cheaper there than the two products and their
+// corrections (typed roots 10 % faster with clang); elsewhere the reciprocal.
+inline std::uint64_t divise_par(std::uint64_t haut, std::uint64_t bas, const Diviseur& d,
+                                std::uint64_t& r) {
+#if defined(__x86_64__)
+    return divise_128(haut, bas, d.d, r);
+#else
+    return divise(haut, bas, d, r);
+#endif
+}
+
 // q * 2^p, q from 2^63 to 2^64 - 1, plus whether the rest below q is above,
 // at or below half a unit of q: rounded to nearest, ties to even.
 inline Etendu forme(std::uint64_t q, int p, bool au_dessus, bool moitie) {
@@ -92,7 +104,7 @@ inline Etendu forme(std::uint64_t q, int p, bool au_dessus, bool moitie) {
 
 } // namespace detail
 
-inline Etendu echelle_entier(std::uint64_t m, int n) {
+[[gnu::always_inline]] inline Etendu echelle_entier(std::uint64_t m, int n) {
     using namespace detail;
     assert(n >= -puissance_exacte_max && n <= puissance_exacte_max);
     if (m == 0) {
@@ -121,7 +133,7 @@ inline Etendu echelle_entier(std::uint64_t m, int n) {
     const std::uint64_t haut = petit ? mn : mn >> 1;
     const std::uint64_t bas = petit ? 0 : mn << 63;
     std::uint64_t r;
-    const std::uint64_t q = divise(haut, bas, d, r);
+    const std::uint64_t q = divise_par(haut, bas, d, r);
     // q = floor(mn * 2^64 / dn), or * 2^63 when mn >= dn; rounding by 2r vs dn.
     const std::uint64_t reste_au_dessus = d.d - r;
     return forme(q, d.decalage - z + n - (petit ? 64 : 63), r > reste_au_dessus,

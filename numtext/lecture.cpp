@@ -5,13 +5,12 @@
 
 #include "numtext/echelle_entier.h"
 #include "numtext/etendu.h"
+#include "numtext/forme_simple.h"
 #include "numtext/numtext.h"
 #include "numtext/operations.h"
 #include "numtext/puissances.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -25,24 +24,6 @@ constexpr std::uint64_t limite_bloc = 100'000'000'000;
 // Exponent digits are taken until the exponent reaches this.
 constexpr int limite_exposant = 500;
 
-// The value of eight digit bytes, or -1 when one is not a digit. Typed roots
-// have 15 digits: blocks of eight save most of the per-byte branches.
-std::int64_t huit_chiffres(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    const std::uint64_t hauts = v & 0xF0F0F0F0F0F0F0F0;
-    const std::uint64_t portes = ((v + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4;
-    if ((hauts | portes) != 0x3333333333333333) {
-        return -1;
-    }
-    v -= 0x3030303030303030;
-    v = v * 10 + (v >> 8);
-    v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
-         ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
-        32;
-    return static_cast<std::int64_t>(v & 0xFFFFFFFF);
-}
-
 unsigned chiffre(std::string_view t, std::size_t i) {
     return static_cast<unsigned char>(t[i]) - unsigned{'0'};
 }
@@ -55,7 +36,7 @@ class Entier {
         const std::size_t debut = i;
         const std::size_t n = t.size();
         while (n_ < limite_bloc && i + 8 <= n) {
-            const std::int64_t bloc = huit_chiffres(t.data() + i);
+            const std::int64_t bloc = numtext::forme_simple::huit_chiffres(t.data() + i);
             if (bloc < 0) {
                 break;
             }
@@ -102,86 +83,6 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
         ++i;
     }
     return i;
-}
-
-// 10^0 to 10^19.
-constexpr auto puissances_de_dix = [] {
-    std::array<std::uint64_t, 20> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) {
-        t[i] = t[i - 1] * 10;
-    }
-    return t;
-}();
-
-// The value of n digits from p, n below 20, or false when one is not a
-// digit: blocks of eight, then the rest one by one, with no branch on what
-// each byte is.
-[[gnu::always_inline]] inline bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
-    std::uint64_t m = 0;
-    for (; n >= 8; n -= 8, p += 8) {
-        const std::int64_t bloc = huit_chiffres(p);
-        if (bloc < 0) {
-            return false;
-        }
-        m = m * 100'000'000 + static_cast<std::uint64_t>(bloc);
-    }
-    unsigned hors = 0;
-    for (; n > 0; --n, ++p) {
-        const unsigned c = static_cast<unsigned char>(*p) - unsigned{'0'};
-        hors |= static_cast<unsigned>(c > 9);
-        m = m * 10 + c;
-    }
-    v = m;
-    return hors == 0;
-}
-
-// What pupils type: digits with at most one separator, nothing else, at most
-// 19 digits. Gives m and the number of fraction digits, or false for any
-// other text, which the full reading then takes. A separator that the full
-// reading would take as a leading blank or sign goes there too. The two
-// parts are read apart, each in blocks: the separator's place is then no
-// branch inside the digits.
-bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f) {
-    constexpr std::size_t chiffres_exacts = 19;
-    const std::size_t n = t.size();
-    if (n == 0 || n > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
-        separateur == '-') {
-        return false;
-    }
-    const char* p = t.data();
-    if (n <= 8) {
-        // Typed lengths, short: one pass, which costs less than finding
-        // the separator first.
-        std::uint64_t v = 0;
-        std::size_t position = n;
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned c = static_cast<unsigned char>(p[i]) - unsigned{'0'};
-            if (c <= 9) {
-                v = v * 10 + c;
-            } else if (p[i] == separateur && position == n) {
-                position = i;
-            } else {
-                return false;
-            }
-        }
-        m = v;
-        f = position == n ? 0 : static_cast<int>(n - 1 - position);
-        return true;
-    }
-    std::size_t ne = 0;
-    while (ne < n && p[ne] != separateur) {
-        ++ne;
-    }
-    const std::size_t nf = ne == n ? 0 : n - ne - 1;
-    std::uint64_t entiers, fraction;
-    if (ne + nf > chiffres_exacts || !chiffres(p, ne, entiers) ||
-        !chiffres(p + n - nf, nf, fraction)) {
-        return false;
-    }
-    m = entiers * puissances_de_dix[nf] + fraction;
-    f = static_cast<int>(nf);
-    return true;
 }
 
 // Every other text: signs, blanks, exponents, more than 19 digits. Out of
@@ -267,13 +168,13 @@ bool forme_simple(std::string_view t, char separateur, std::uint64_t& m, int& f)
 // The reading itself: true and v, or false where the text is no number. A
 // plain bool and an out parameter, so that both callers stay as fast as the
 // reading (an optional here cost pupils' texts a quarter of their time).
-bool lit(std::string_view t, Etendu& v) {
+[[gnu::always_inline]] inline bool lit(std::string_view t, Etendu& v) {
     const char separateur = separateur_decimal;
     std::uint64_t m;
-    int f;
-    if (forme_simple(t, separateur, m, f)) {
-        // At most 19 digits, so m is exact and 10^f is exact.
-        v = numtext::echelle_entier(m, -f);
+    int puissance;
+    if (numtext::forme_simple::lit(t, separateur, m, puissance)) {
+        // At most 19 digits, so m is exact, and so is 10^puissance.
+        v = numtext::echelle_entier(m, puissance);
         return true;
     }
     return lit_general(t, separateur, v);

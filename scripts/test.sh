@@ -8,7 +8,7 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
-"$racine/scripts/installe.sh" test croise web-test
+"$racine/scripts/installe.sh" test bench croise web-test
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 

@@ -4,17 +4,20 @@
 // Fuzzes texte_en_nombre. For every text: no crash and no read past its end
 // (the text lies in a buffer of exactly its size); either a value or
 // EConvertError with the whole text in its message, as a separate reading of
-// the syntax and a rough size of the value decide. Values that read back are
-// written and read again: the text must be stable.
+// the syntax and a rough size of the value decide. A text read again after a
+// '+' goes the full reading's way and must give the same. Values that read
+// back are written and read again: the text must be stable.
 //
 // First byte: bit 7 set, the separator is the low 7 bits (any character, even
 // a digit or a blank); clear, ",".
 #include "numtext/etendu.h"
+#include "numtext/lecture.h"
 #include "numtext/numtext.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -134,6 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         const bool doit_echouer = a.magnitude >= 4933 || a.significatifs >= 4934;
         verifie(!doit_lire || lu);
         verifie(!doit_echouer || !lu);
+    }
+    // After a '+' only the full reading takes the text: where the text has
+    // no sign or blank of its own, the typed texts' path must agree with it.
+    if (n > 0 && (est_chiffre(t[0]) || t[0] == sep) && sep != ' ' && sep != '+' && sep != '-') {
+        const std::optional<Etendu> complet = numtext::lit_nombre("+" + std::string(t));
+        verifie(complet.has_value() == lu);
+        verifie(!lu || numtext::memes_bits(*complet, v));
     }
     if (lu) {
         verifie(v.exposant() != numtext::exposant_special);

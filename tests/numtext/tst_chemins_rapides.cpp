@@ -7,6 +7,8 @@
 // come from exact integer squares and from values worked out by hand; the
 // test cases named "x87" take the x87 itself as the oracle where long double
 // is its format (run apart, under the CTest label x87).
+#include "numtext/echelle_entier.h"
+#include "numtext/forme_simple.h"
 #include "numtext/lecture.h"
 #include "numtext/operations.h"
 #include "numtext/racine_entiere.h"
@@ -14,8 +16,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <doctest/doctest.h>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -313,6 +318,52 @@ const Cas cas_limites[] = {
 
 } // namespace
 
+// The division by a reciprocal that scales by powers of five where there is
+// no 128 / 64-bit division instruction, against the schoolbook division for
+// every power: the high half at its edges (up to the divisor less one), the
+// low half at its edges, random bits, and exact multiples of the divisor.
+TEST_CASE("scaling: the division by a reciprocal, for every power of five") {
+    std::uint64_t x = 0x9E3779B97F4A7C15;
+    const auto hasard = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (const numtext::detail::Diviseur& d : numtext::detail::diviseurs) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> dividendes;
+        for (const std::uint64_t haut :
+             {std::uint64_t{0}, std::uint64_t{1}, d.d >> 1, d.d - 2, d.d - 1}) {
+            for (const std::uint64_t bas :
+                 {std::uint64_t{0}, std::uint64_t{1}, uns >> 1, uns - 1, uns}) {
+                dividendes.emplace_back(haut, bas);
+            }
+        }
+        for (int i = 0; i < 2000; ++i) {
+            dividendes.emplace_back(hasard() % d.d, hasard());
+            // Exact multiples and their neighbours, where the corrections
+            // decide: q * d, q * d + 1 and q * d + d - 1.
+            const U128 multiple = numtext::multiplie_128_portable(i < 2 ? uns * i : hasard(), d.d);
+            for (const std::uint64_t reste : {std::uint64_t{0}, std::uint64_t{1}, d.d - 1}) {
+                const std::uint64_t bas = multiple.bas + reste;
+                dividendes.emplace_back(multiple.haut + (bas < reste), bas);
+            }
+        }
+        for (const auto& [haut, bas] : dividendes) {
+            std::uint64_t r, attendu_r;
+            const std::uint64_t q = numtext::detail::divise(haut, bas, d, r);
+            const std::uint64_t attendu = numtext::divise_128_portable(haut, bas, d.d, attendu_r);
+            if (q != attendu || r != attendu_r) {
+                CAPTURE(d.d);
+                CAPTURE(haut);
+                CAPTURE(bas);
+                CHECK(q == attendu);
+                CHECK(r == attendu_r);
+            }
+        }
+    }
+}
+
 TEST_CASE("fast paths: on, just inside and just outside their limits") {
     for (const Cas& c : cas_limites) {
         const std::string nom = c.nom;
@@ -354,46 +405,110 @@ TEST_CASE("fast paths: comparison") {
     }
 }
 
-// The reading's path for typed texts: up to 8 bytes in one pass; from 9 the
-// separator found first and each part read in blocks of eight; at most 19
-// digits (20 bytes with the separator). Each accepted text must read as the
-// same text after a '+', which no typed text has and which the full reading
-// alone takes; a refused one is refused there too.
+// The first bytes of a text, 1 to 8, as one word: each byte in its place and
+// nothing past them, read from a buffer of exactly their size (the
+// sanitizers' build sees any byte read beyond).
+TEST_CASE("words: the first bytes of a text, each in its place") {
+    for (std::size_t n = 1; n <= 8; ++n) {
+        const auto texte = std::make_unique<char[]>(n);
+        std::uint64_t attendu = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            texte[i] = static_cast<char>(0xA1 + i);
+            attendu |= std::uint64_t{0xA1 + i} << (8 * i);
+        }
+        CAPTURE(n);
+        CHECK(numtext::octets::charge(texte.get(), n) == attendu);
+    }
+}
+
+// A typed text read on its own path and after a '+', which no typed text has
+// and which the full reading alone takes: both accept it or both refuse it,
+// with the same bits. Whether the typed texts' path took it is checked too,
+// since a text it wrongly leaves to the full reading is still read right,
+// only slower. Returns whether it was accepted.
+bool comme_la_lecture_complete(const std::string& texte, bool rapide) {
+    CAPTURE(texte);
+    std::uint64_t m;
+    int puissance;
+    CHECK(numtext::forme_simple::lit(texte, ',', m, puissance) == rapide);
+    const std::optional<Etendu> lu = numtext::lit_nombre(texte);
+    const std::optional<Etendu> complet = numtext::lit_nombre("+" + texte);
+    REQUIRE(lu.has_value() == complet.has_value());
+    if (lu) {
+        CAPTURE(bits(*lu));
+        CAPTURE(bits(*complet));
+        CHECK(numtext::memes_bits(*lu, *complet));
+    }
+    return lu.has_value();
+}
+
+// The reading's path for typed texts: up to 8 bytes in one pass; 9 to 16 as
+// two words; 17 to 20 as zeros in front of two words, or else the separator
+// found first and each part read in blocks of eight; at most 19 digits.
 TEST_CASE("reading: the typed texts' path, on and around its limits") {
     struct Lecture {
         const char* texte;
         bool accepte;
+        bool rapide; // taken by the typed texts' path
     };
     const Lecture cas[] = {
-        {"12345678", true},             // 8 bytes: one pass
-        {"1234567,8", true},            // 9: the parts apart
-        {"123456789", true},            // 9, no separator: one block and one digit
-        {",12345678", true},            // no integer digit, a block of fraction
-        {"12345678,", true},            // a block, no fraction digit
-        {"1234567890123456789", true},  // 19 digits
-        {"123456789,0123456789", true}, // 19 digits and the separator: 20 bytes
-        {"99999999999999999999", true}, // 20 digits, past 2^64: the full reading
-        {"1234567,8,", false},          // two separators
-        {"1234567a,8", false},          // not a digit in a block
-        {"1,2345678a", false},          // nor in a block of fraction
-        {"1,23456789a", false},         // nor after one
-        {"1234:5678", false},           // the byte after '9'
-        {"1234/5678", false},           // the byte before '0'
-        {"1,5", true},                  // short ones
-        {",", true},
-        {"1,5,", false},
+        {"12345678", true, true},              // 8 bytes: one pass
+        {"1234567,8", true, true},             // 9: two words, the separator in the first
+        {"123456789", true, true},             // 9, no separator
+        {"12345678,", true, true},             // the separator first in the second word
+        {",12345678", true, true},             // no integer digit
+        {"1234567890123456", true, true},      // 16 digits, no separator
+        {"123456789012345,", true, true},      // 16 bytes, the separator last
+        {"1,23456789012345", true, true},      // a 15-digit root
+        {"0,0316227766016838", true, true},    // 18 bytes: zeros and the separator in front
+        {"00,316227766016838", true, true},    // zeros, then the separator
+        {"0000123456789,1234", true, true},    // zeros alone in front
+        {"0,01,2345678901234", false, false},  // a separator in front and one behind
+        {",,012345678901234", false, false},   // two in front
+        {"0a0316227766016838", false, false},  // neither zero nor separator in front
+        {"1,0316227766016838", true, true},    // a digit in front: the parts apart
+        {"1234567890123456789", true, true},   // 19 digits
+        {"123456789,0123456789", true, true},  // 19 digits and the separator: 20 bytes
+        {"99999999999999999999", true, false}, // 20 digits, past 2^64: the full reading
+        {"1234567,8,", false, false},          // two separators
+        {"1,5,", false, false},                // in one word
+        {"1,234567,8", false, false},          // one in each word
+        {"1234567a,8", false, false},          // not a digit
+        {"1234:5678", false, false},           // the byte after '9'
+        {"1234/5678", false, false},           // the byte before '0'
+        {"1,5", true, true},                   // short ones
+        {",", true, true},
     };
     for (const Lecture& c : cas) {
-        const std::string texte = c.texte;
-        CAPTURE(texte);
-        const std::optional<Etendu> lu = numtext::lit_nombre(texte);
-        const std::optional<Etendu> complet = numtext::lit_nombre("+" + texte);
-        REQUIRE(lu.has_value() == c.accepte);
-        REQUIRE(complet.has_value() == c.accepte);
-        if (c.accepte) {
-            CAPTURE(bits(*lu));
-            CAPTURE(bits(*complet));
-            CHECK(numtext::memes_bits(*lu, *complet));
+        CHECK(comme_la_lecture_complete(c.texte, c.rapide) == c.accepte);
+    }
+}
+
+// Every length from 1 to 20 bytes, the separator at every place, then one
+// byte at every place replaced by one that no reading takes there, or by a
+// second separator. Bytes from 0xFA carry when 6 is added to them; NUL is
+// what lies past a short text in its word.
+TEST_CASE("reading: the separator and a wrong byte at every place") {
+    const char fautes[] = {'/', ':', '\0', ',', '\x80', '\xFA', '\xFF'};
+    for (std::size_t n = 1; n <= 20; ++n) {
+        std::string chiffres;
+        for (std::size_t i = 0; i < n; ++i) {
+            chiffres += static_cast<char>('1' + i % 9);
+        }
+        CHECK(comme_la_lecture_complete(chiffres, n < 20));
+        for (std::size_t s = 0; s < n; ++s) {
+            std::string t = chiffres;
+            t[s] = ',';
+            CHECK(comme_la_lecture_complete(t, true));
+            for (std::size_t i = 0; i < n; ++i) {
+                if (i != s) {
+                    for (const char f : fautes) {
+                        std::string faux = t;
+                        faux[i] = f;
+                        CHECK_FALSE(comme_la_lecture_complete(faux, false));
+                    }
+                }
+            }
         }
     }
 }

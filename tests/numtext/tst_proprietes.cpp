@@ -300,6 +300,29 @@ TEST_CASE("lecture_arrondie_une_fois") {
     }
 }
 
+// The texts pupils type (digits and a separator, leading zeros at times, no
+// sign and no exponent) take their own path: one correct rounding too.
+TEST_CASE("textes_tapes_arrondis_une_fois") {
+    Hasard h;
+    for (int i = 0; i < nombre_valeurs; ++i) {
+        const int n = h.entre(1, 19);
+        std::string chiffres(static_cast<std::size_t>(h.entre(0, 19 - n)), '0');
+        for (int k = 0; k < n; ++k) {
+            chiffres += static_cast<char>('0' + h.suivant() % 10);
+        }
+        const std::size_t f =
+            static_cast<std::size_t>(h.entre(0, static_cast<int>(chiffres.size())));
+        std::string t = chiffres.substr(0, chiffres.size() - f);
+        if (f > 0 || h.pile()) {
+            t += ',' + chiffres.substr(chiffres.size() - f);
+        }
+        const Etendu v = texte_en_nombre(t);
+        if (v.signe() || !exact::arrondi_une_fois(v, std::stoull(chiffres), -static_cast<int>(f))) {
+            FAIL(t << " read as " << bits(v));
+        }
+    }
+}
+
 // From about 10^-10 to 10^45 the 18-digit integer is computed with integers;
 // it must be the integer of the extended steps, ties of both roundings
 // included (values near 10^17 keep up to 7 bits below the unit; one in ten

@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The texts pupils type: digits with at most one separator, at most 19 of
+// them. Read here in words of eight bytes, with integers only, and scaled
+// once; every other text goes to the full reading. Inline, because the
+// reading of a typed text costs little more than a call.
+#pragma once
+
+#include "numtext/octets.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace numtext::forme_simple {
+
+// Up to this many digits the integer they make is exact (below 2^64).
+inline constexpr std::size_t chiffres_exacts = 19;
+
+// The value of eight digit bytes, or -1 when one is not a digit.
+inline std::int64_t huit_chiffres(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    if (!octets::chiffres(v)) {
+        return -1;
+    }
+    return static_cast<std::int64_t>(octets::valeur(v & octets::partout(0x0F)));
+}
+
+// 10^0 to 10^19.
+inline constexpr auto puissances_de_dix = [] {
+    std::array<std::uint64_t, 20> t{};
+    t[0] = 1;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        t[i] = t[i - 1] * 10;
+    }
+    return t;
+}();
+
+// The value of n digits from p, n below 20, or false when one is not a
+// digit: blocks of eight, then the rest one by one, with no branch on what
+// each byte is.
+[[gnu::always_inline]] inline bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
+    std::uint64_t m = 0;
+    for (; n >= 8; n -= 8, p += 8) {
+        const std::int64_t bloc = huit_chiffres(p);
+        if (bloc < 0) {
+            return false;
+        }
+        m = m * 100'000'000 + static_cast<std::uint64_t>(bloc);
+    }
+    unsigned hors = 0;
+    for (; n > 0; --n, ++p) {
+        const unsigned c = static_cast<unsigned char>(*p) - unsigned{'0'};
+        hors |= static_cast<unsigned>(c > 9);
+        m = m * 10 + c;
+    }
+    v = m;
+    return hors == 0;
+}
+
+// Texts of 9 to 16 bytes, as two words, byte i at bits 8i: the first
+// separator taken out by masks, then every byte tested for a digit and the
+// digits read as one number, all with no branch on what a byte is. Past the
+// text come '0's, so m is the digits * 10^(16 - k) for k digits, and the
+// value m * 10^(e - 16) for e integer digits.
+[[gnu::always_inline]] inline bool forme_courte(const char* p, std::size_t n, char separateur,
+                                                std::uint64_t& m, int& puissance) {
+    const std::uint64_t zeros = octets::partout('0');
+    std::uint64_t bas, fin;
+    std::memcpy(&bas, p, 8);
+    std::memcpy(&fin, p + n - 8, 8);
+    const std::uint64_t haut = (fin >> (8 * (16 - n))) | (zeros & ~octets::premiers(n - 8));
+    const std::uint64_t s = octets::partout(static_cast<std::uint8_t>(separateur));
+    const std::uint64_t sep_bas = octets::nuls(bas ^ s);
+    const std::uint64_t sep_haut = octets::nuls(haut ^ s);
+    // The bytes below the first separator stay, those above move down one;
+    // a second separator is then no digit.
+    const std::uint64_t reste_bas = ((sep_bas & -sep_bas) >> 7) - 1;
+    const std::uint64_t reste_haut = sep_bas == 0 ? ((sep_haut & -sep_haut) >> 7) - 1 : 0;
+    const std::uint64_t chiffres_bas =
+        (bas & reste_bas) | (((bas >> 8) | (haut << 56)) & ~reste_bas);
+    const std::uint64_t chiffres_haut =
+        (haut & reste_haut) | (((haut >> 8) | (zeros << 56)) & ~reste_haut);
+    if (!octets::chiffres(chiffres_bas) || !octets::chiffres(chiffres_haut)) {
+        return false;
+    }
+    m = octets::valeur(chiffres_bas & octets::partout(0x0F)) * 100'000'000 +
+        octets::valeur(chiffres_haut & octets::partout(0x0F));
+    std::size_t entiers = static_cast<std::size_t>(std::countr_zero(sep_bas)) / 8;
+    if (sep_bas == 0) {
+        entiers += static_cast<std::size_t>(std::countr_zero(sep_haut)) / 8;
+    }
+    puissance = static_cast<int>(entiers < n ? entiers : n) - 16;
+    return true;
+}
+
+// Whether the first h bytes, 1 to 4, are zeros with at most one separator
+// among them, and where it is (a flag on its byte, or none).
+[[gnu::always_inline]] inline bool zeros_devant(const char* p, std::size_t h, char separateur,
+                                                std::uint64_t& sep) {
+    const std::uint64_t tete = octets::charge(p, h);
+    const auto s = static_cast<std::uint8_t>(separateur);
+    const std::uint64_t seps =
+        octets::nuls(tete ^ octets::partout(s)) & octets::premiers(h) & octets::partout(0x80);
+    sep = seps & -seps;
+    // The first separator made a zero, all must be zeros.
+    const std::uint64_t zero = (sep >> 7) * (s ^ std::uint8_t{'0'});
+    return (tete ^ zero) == (octets::partout('0') & octets::premiers(h));
+}
+
+// Digits with one separator at most, 17 to 20 bytes: the separator found
+// first, each part read in blocks.
+inline bool parties(const char* p, std::size_t n, char separateur, std::uint64_t& m,
+                    int& puissance) {
+    std::size_t ne = 0;
+    while (ne < n && p[ne] != separateur) {
+        ++ne;
+    }
+    const std::size_t nf = ne == n ? 0 : n - ne - 1;
+    std::uint64_t entiers, fraction;
+    if (ne + nf > chiffres_exacts || !chiffres(p, ne, entiers) ||
+        !chiffres(p + n - nf, nf, fraction)) {
+        return false;
+    }
+    m = entiers * puissances_de_dix[nf] + fraction;
+    puissance = -static_cast<int>(nf);
+    return true;
+}
+
+// What pupils type: digits with at most one separator, nothing else, at most
+// 19 digits. Gives m and the power of ten it is scaled by, or false for any
+// other text, which the full reading then takes. A separator that the full
+// reading would take as a leading blank or sign goes there too, and so does
+// one that is a digit.
+[[gnu::always_inline]] inline bool lit(std::string_view t, char separateur, std::uint64_t& m,
+                                       int& puissance) {
+    const std::size_t n = t.size();
+    if (n == 0 || n > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
+        separateur == '-' || static_cast<unsigned char>(separateur) - unsigned{'0'} <= 9) {
+        return false;
+    }
+    const char* p = t.data();
+    if (n <= 8) {
+        // Typed lengths, short: one pass costs less than the words' tests.
+        std::uint64_t v = 0;
+        std::size_t position = n;
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned c = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+            if (c <= 9) {
+                v = v * 10 + c;
+            } else if (p[i] == separateur && position == n) {
+                position = i;
+            } else {
+                return false;
+            }
+        }
+        m = v;
+        puissance = position == n ? 0 : static_cast<int>(position + 1) - static_cast<int>(n);
+        return true;
+    }
+    // Roots below 1 ("0,0316227766016838") have more than 16 bytes, the
+    // first ones zeros and the separator: those change nothing but the
+    // power, and the short form takes the last 16.
+    std::size_t h = 0;
+    std::uint64_t sep = 0;
+    if (n > 16) {
+        h = n - 16;
+        if (!zeros_devant(p, h, separateur, sep)) {
+            return parties(p, n, separateur, m, puissance);
+        }
+    }
+    if (!forme_courte(p + h, n - h, separateur, m, puissance)) {
+        return false;
+    }
+    if (sep != 0) {
+        // The separator in front: digits alone behind it.
+        if (puissance != 0) {
+            return false;
+        }
+        puissance = std::countr_zero(sep) / 8 + 1 - static_cast<int>(n);
+    }
+    return true;
+}
+
+} // namespace numtext::forme_simple
