@@ -27,8 +27,8 @@ constexpr std::uint64_t nuls(std::uint64_t x) {
     return ~(((x & bas) + bas) | x) & partout(0x80);
 }
 
-// Whether the eight bytes of x are all '0' to '9': the high half of each
-// is 3, and so it is after adding 6, which leaves 0 to 9 alone. Adding 6
+// Whether the eight bytes of x are all '0' to '9': the high half of each is
+// 3, and still is after adding 6, which takes ':' to '?' past it. Adding 6
 // carries into the next byte only from a byte of 0xFA or more, which fails.
 constexpr bool chiffres(std::uint64_t x) {
     const std::uint64_t quartet = partout(0xF0);

@@ -349,7 +349,8 @@ TEST_CASE("scaling: the division by a reciprocal, for every power of five") {
                 dividendes.emplace_back(multiple.haut + (bas < reste), bas);
             }
         }
-        for (const auto& [haut, bas] : dividendes) {
+        for (const auto& dividende : dividendes) {
+            const std::uint64_t haut = dividende.first, bas = dividende.second;
             std::uint64_t r, attendu_r;
             const std::uint64_t q = numtext::detail::divise(haut, bas, d, r);
             const std::uint64_t attendu = numtext::divise_128_portable(haut, bas, d.d, attendu_r);
