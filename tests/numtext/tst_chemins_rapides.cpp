@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <doctest/doctest.h>
 #include <memory>
 #include <optional>
@@ -410,12 +411,13 @@ TEST_CASE("fast paths: comparison") {
 // nothing past them, read from a buffer of exactly their size (the
 // sanitizers' build sees any byte read beyond).
 TEST_CASE("words: the first bytes of a text, each in its place") {
+    const char octets[8] = {'\xA1', '\xA2', '\xA3', '\xA4', '\xA5', '\xA6', '\xA7', '\xA8'};
     for (std::size_t n = 1; n <= 8; ++n) {
         const auto texte = std::make_unique<char[]>(n);
+        std::memcpy(texte.get(), octets, n);
         std::uint64_t attendu = 0;
         for (std::size_t i = 0; i < n; ++i) {
-            texte[i] = static_cast<char>(0xA1 + i);
-            attendu |= std::uint64_t{0xA1 + i} << (8 * i);
+            attendu |= std::uint64_t{static_cast<unsigned char>(octets[i])} << (8 * i);
         }
         CAPTURE(n);
         CHECK(numtext::octets::charge(texte.get(), n) == attendu);
