@@ -21,6 +21,11 @@ namespace numtext::forme_simple {
 // Up to this many digits the integer they make is exact (below 2^64).
 inline constexpr std::size_t chiffres_exacts = 19;
 
+// The digit c stands for, or a value above 9 when it is no digit.
+constexpr unsigned chiffre(char c) {
+    return static_cast<unsigned char>(c) - unsigned{'0'};
+}
+
 // The value of eight digit bytes, or -1 when one is not a digit.
 inline std::int64_t huit_chiffres(const char* p) {
     std::uint64_t v;
@@ -55,7 +60,7 @@ inline constexpr auto puissances_de_dix = [] {
     }
     unsigned hors = 0;
     for (; n > 0; --n, ++p) {
-        const unsigned c = static_cast<unsigned char>(*p) - unsigned{'0'};
+        const unsigned c = chiffre(*p);
         hors |= static_cast<unsigned>(c > 9);
         m = m * 10 + c;
     }
@@ -141,7 +146,7 @@ inline bool parties(const char* p, std::size_t n, char separateur, std::uint64_t
                                        int& puissance) {
     const std::size_t n = t.size();
     if (n == 0 || n > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
-        separateur == '-' || static_cast<unsigned char>(separateur) - unsigned{'0'} <= 9) {
+        separateur == '-' || chiffre(separateur) <= 9) {
         return false;
     }
     const char* p = t.data();
@@ -150,7 +155,7 @@ inline bool parties(const char* p, std::size_t n, char separateur, std::uint64_t
         std::uint64_t v = 0;
         std::size_t position = n;
         for (std::size_t i = 0; i < n; ++i) {
-            const unsigned c = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+            const unsigned c = chiffre(p[i]);
             if (c <= 9) {
                 v = v * 10 + c;
             } else if (p[i] == separateur && position == n) {

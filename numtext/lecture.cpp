@@ -25,7 +25,7 @@ constexpr std::uint64_t limite_bloc = 100'000'000'000;
 constexpr int limite_exposant = 500;
 
 unsigned chiffre(std::string_view t, std::size_t i) {
-    return static_cast<unsigned char>(t[i]) - unsigned{'0'};
+    return numtext::forme_simple::chiffre(t[i]);
 }
 
 // The digits of the mantissa as an integer, while m * 10 + digit stays exact.

@@ -12,6 +12,7 @@
 #include "numtext/lecture.h"
 #include "numtext/operations.h"
 #include "numtext/racine_entiere.h"
+#include "operandes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -324,13 +325,7 @@ const Cas cas_limites[] = {
 // every power: the high half at its edges (up to the divisor less one), the
 // low half at its edges, random bits, and exact multiples of the divisor.
 TEST_CASE("scaling: the division by a reciprocal, for every power of five") {
-    std::uint64_t x = 0x9E3779B97F4A7C15;
-    const auto hasard = [&x] {
-        x ^= x << 13;
-        x ^= x >> 7;
-        x ^= x << 17;
-        return x;
-    };
+    operandes::Hasard hasard(0x9E3779B97F4A7C15);
     for (const numtext::detail::Diviseur& d : numtext::detail::diviseurs) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> dividendes;
         for (const std::uint64_t haut :
@@ -341,10 +336,11 @@ TEST_CASE("scaling: the division by a reciprocal, for every power of five") {
             }
         }
         for (int i = 0; i < 2000; ++i) {
-            dividendes.emplace_back(hasard() % d.d, hasard());
+            dividendes.emplace_back(hasard.sous(d.d), hasard.suivant());
             // Exact multiples and their neighbours, where the corrections
             // decide: q * d, q * d + 1 and q * d + d - 1.
-            const U128 multiple = numtext::multiplie_128_portable(i < 2 ? uns * i : hasard(), d.d);
+            const U128 multiple =
+                numtext::multiplie_128_portable(i < 2 ? uns * i : hasard.suivant(), d.d);
             for (const std::uint64_t reste : {std::uint64_t{0}, std::uint64_t{1}, d.d - 1}) {
                 const std::uint64_t bas = multiple.bas + reste;
                 dividendes.emplace_back(multiple.haut + (bas < reste), bas);
