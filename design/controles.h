@@ -90,7 +90,9 @@ extern const std::array<const char*, 11> unites;
 // Fonts: every control uses the window's font but the two rows below.
 inline constexpr const char* familles_police[] = {"Comic Sans MS", "Comic Neue"};
 inline constexpr int hauteur_police = 13;        // pixels
-inline constexpr int hauteur_police_grande = 16; // question and Memo1
+inline constexpr int hauteur_police_grande = 16;
+inline constexpr std::array<Controle, 2> controles_police_grande = {Controle::question,
+                                                                    Controle::Memo1};
 
 // The two font colours the logic gives a label.
 enum class Couleur : std::uint8_t { clWindowText, clRed };
@@ -105,7 +107,7 @@ inline constexpr unsigned gris_ombre_panneau = 0xA0A0A0; // its bevel's lower an
 // that shows an exception escaped from a handler.
 enum class GenreBoite : std::uint8_t { message, avertissement, information, erreur };
 
-// The web page's name for each kind, which its style and tests read.
+// The name of each kind, which the page's script and the tests read.
 const char* nom_genre_boite(GenreBoite g);
 
 // The captions of the platform's own boxes; message and error boxes carry the
@@ -113,6 +115,10 @@ const char* nom_genre_boite(GenreBoite g);
 inline constexpr const char* titre_avertissement = "Warning";
 inline constexpr const char* titre_information = "Information";
 inline constexpr const char* nom_programme = "quadrilo";
+// Their buttons' captions; "&" marks the access key.
+inline constexpr const char* bouton_ok = "OK";
+inline constexpr const char* bouton_oui = "&Yes";
+inline constexpr const char* bouton_non = "&No";
 
 // What a screen reader says: names for the controls whose caption does not
 // say what they are, descriptions for the nine answer labels.

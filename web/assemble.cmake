@@ -1,38 +1,83 @@
 # SPDX-FileCopyrightText: 2026 The QUADRILO developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Writes the one self-contained page: the template with the style, the font
-# (base64), the introduction's text, the module (its WebAssembly already
-# inside as base64), the script and the learning platform's script put in
-# place. Run with cmake -P and the -D variables of web/CMakeLists.txt.
+# Writes the one self-contained page: the template with the form's facts, the
+# style, the font (base64), the module (its WebAssembly already inside as
+# base64), the page's script parts and the learning platform's script put in
+# place. Run with cmake -P and the -D variables of web/CMakeLists.txt; SCRIPTS
+# lists the script's parts, in order, separated by "|".
 cmake_minimum_required(VERSION 3.22)
 file(READ ${MODELE} page)
+file(READ ${FAITS} faits)
 file(READ ${STYLE} style)
-file(READ ${SCRIPT} script)
 file(READ ${SCORM} scorm)
 file(READ ${MODULE} module)
-# The text is the file's one raw string literal, R"(...)".
-file(READ ${INTRODUCTION} introduction)
-if(NOT introduction MATCHES "R\"\\((.*)\\)\"")
-    message(FATAL_ERROR "no R\"(...)\" literal in ${INTRODUCTION}")
-endif()
-set(introduction "${CMAKE_MATCH_1}")
-string(REPLACE "&" "&amp;" introduction "${introduction}")
-string(REPLACE "<" "&lt;" introduction "${introduction}")
+string(REPLACE "|" ";" parties "${SCRIPTS}")
+set(script "")
+foreach(partie IN LISTS parties)
+    file(READ ${partie} texte)
+    string(APPEND script "${texte}\n")
+endforeach()
+
+# A text of the facts, made safe for HTML.
+function(texte_html variable)
+    string(JSON valeur GET "${faits}" ${ARGN})
+    string(REPLACE "&" "&amp;" valeur "${valeur}")
+    string(REPLACE "<" "&lt;" valeur "${valeur}")
+    set(${variable} "${valeur}" PARENT_SCOPE)
+endfunction()
+texte_html(titre formulaire titre)
+texte_html(nom_formulaire formulaire nom)
+texte_html(titre_boite boites titre)
+texte_html(ok boites ok texte)
+texte_html(non boites non texte)
+texte_html(introduction introduction)
+
+# Sizes, fonts and colours as the style's custom properties.
+macro(fait variable)
+    string(JSON ${variable} GET "${faits}" ${ARGN})
+endmacro()
+fait(couleur_fenetre formulaire couleur)
+fait(largeur formulaire largeur)
+fait(hauteur formulaire hauteur)
+fait(familles police familles)
+fait(hauteur_police police hauteur)
+fait(hauteur_grande police hauteur_grande)
+fait(rouge couleurs rouge)
+fait(blanc couleurs blanc_panneau)
+fait(ombre couleurs ombre_panneau)
+set(proprietes ":root {
+  --couleur-fenetre: ${couleur_fenetre};
+  --largeur-formulaire: ${largeur}px;
+  --hauteur-formulaire: ${hauteur}px;
+  --police: ${familles};
+  --hauteur-police: ${hauteur_police}px;
+  --hauteur-police-grande: ${hauteur_grande}px;
+  --rouge: ${rouge};
+  --blanc-encadre: ${blanc};
+  --ombre-encadre: ${ombre};
+}")
+
 execute_process(COMMAND base64 -w0 ${POLICE} OUTPUT_VARIABLE police
                 COMMAND_ERROR_IS_FATAL ANY)
-# The module's text may hold "@" and the script "</" only where HTML allows it.
-string(FIND "${script}" "</script" fin)
-if(NOT fin EQUAL -1)
-    message(FATAL_ERROR "the script holds </script")
-endif()
-string(FIND "${scorm}" "</script" fin)
-if(NOT fin EQUAL -1)
-    message(FATAL_ERROR "the platform's script holds </script")
-endif()
+# The scripts may hold "</" only where HTML allows it; the facts' writer
+# escapes every "<".
+foreach(texte script scorm)
+    string(FIND "${${texte}}" "</script" fin)
+    if(NOT fin EQUAL -1)
+        message(FATAL_ERROR "the ${texte} holds </script")
+    endif()
+endforeach()
+string(REPLACE "@TITRE@" "${titre}" page "${page}")
+string(REPLACE "@FORMULAIRE@" "${nom_formulaire}" page "${page}")
+string(REPLACE "@TITRE_BOITE@" "${titre_boite}" page "${page}")
+string(REPLACE "@OK@" "${ok}" page "${page}")
+string(REPLACE "@NON@" "${non}" page "${page}")
 string(REPLACE "@INTRODUCTION@" "${introduction}" page "${page}")
+string(REPLACE "@PROPRIETES@" "${proprietes}" page "${page}")
 string(REPLACE "@POLICE@" "${police}" page "${page}")
 string(REPLACE "@STYLE@" "${style}" page "${page}")
+string(REPLACE "@FAITS@" "${faits}" page "${page}")
 string(REPLACE "@SCORM@" "${scorm}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")
 string(REPLACE "@MODULE@" "${module}" page "${page}")

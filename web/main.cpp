@@ -13,9 +13,6 @@ namespace {
 
 EM_JS(void, js_separateur, (int caractere),
       { Module.fenetre.separateur(String.fromCharCode(caractere)); });
-// The script calls quadrilo_evenement back with the event's number.
-EM_JS(void, js_relie, (int id, int numero, const char* evenement),
-      { Module.fenetre.relie(id, numero, UTF8ToString(evenement)); });
 
 struct Fenetre {
     VueWeb vue;
@@ -25,13 +22,11 @@ std::unique_ptr<Fenetre> fenetre;
 
 } // namespace
 
-// The window is built hidden; the introduction box stands alone; the page
+// The page has built the window from the form's facts, hidden, and wired
+// each control's event to quadrilo_evenement; the introduction box stands alone; the page
 // shows the window once this returns.
 extern "C" EMSCRIPTEN_KEEPALIVE void quadrilo_demarre() {
     fenetre = std::make_unique<Fenetre>();
-    for (const auto& [c, e] : liaisons) {
-        js_relie(static_cast<int>(c), static_cast<int>(e), nom_evenement(e));
-    }
     fenetre->programme.demarre();
     js_separateur(static_cast<unsigned char>(separateur_decimal));
 }

@@ -10,33 +10,10 @@
 #include <cstdlib>
 #include <emscripten/emscripten.h>
 
-// The page's script installs its window object as Module.fenetre before the
-// module starts; these calls only forward to it.
+// The page's script builds the controls from the form's facts, then installs
+// its window object as Module.fenetre before the module starts; these calls
+// only forward to it, each with a control's number and at most one value.
 // clang-format off
-EM_JS(void, js_cree_controle, (int id, const char* nom, const char* genre, int gauche, int haut,
-                               int largeur, int hauteur, int visible, const char* texte,
-                               int ordre, const char* bulle), {
-    Module.fenetre.cree_controle(id, UTF8ToString(nom), UTF8ToString(genre), gauche, haut,
-                                 largeur, hauteur, visible != 0, UTF8ToString(texte), ordre,
-                                 UTF8ToString(bulle));
-});
-EM_JS(void, js_ajoute_element, (int id, const char* texte), {
-    Module.fenetre.ajoute_element(id, UTF8ToString(texte));
-});
-EM_JS(void, js_trait, (const int* points, int nombre, int epaisseur), {
-    Module.fenetre.trait(Array.from(HEAP32.subarray(points >> 2, (points >> 2) + 2 * nombre)),
-                         epaisseur);
-});
-EM_JS(void, js_forme_fleche, (const int* points, int nombre), {
-    Module.fenetre.forme_fleche(
-        Array.from(HEAP32.subarray(points >> 2, (points >> 2) + 2 * nombre)));
-});
-EM_JS(void, js_style, (const char* familles, int hauteur, int hauteur_grande, int rouge,
-                       int blanc, int ombre, int fenetre, int largeur, int hauteur_formulaire), {
-    Module.fenetre.style(UTF8ToString(familles), hauteur, hauteur_grande, rouge, blanc, ombre,
-                         fenetre, largeur, hauteur_formulaire);
-});
-EM_JS(void, js_police_grande, (int id), { Module.fenetre.police_grande(id); });
 EM_JS(void, js_montre, (int id, int visible), { Module.fenetre.montre(id, visible != 0); });
 EM_JS(void, js_ecrit, (int id, const char* texte), {
     Module.fenetre.ecrit(id, UTF8ToString(texte));
@@ -58,44 +35,22 @@ EM_JS(void, js_active, (int id, int actif), { Module.fenetre.active(id, actif !=
 EM_JS(void, js_nom_accessible, (int id, const char* nom), {
     Module.fenetre.nom_accessible(id, UTF8ToString(nom));
 });
-EM_JS(void, js_description, (int id, const char* description), {
-    Module.fenetre.description(id, UTF8ToString(description));
-});
 EM_JS(void, js_annonce, (const char* texte), { Module.fenetre.annonce(UTF8ToString(texte)); });
 // A modal box; the logic waits here, suspended, until the pupil closes it.
 // Resolves to 1 for Yes, 0 otherwise.
-EM_ASYNC_JS(int, js_boite, (const char* genre, const char* titre, const char* texte), {
-    const g = UTF8ToString(genre), t = UTF8ToString(titre), x = UTF8ToString(texte);
-    return (await Module.fenetre.boite(g, t, x)) ? 1 : 0;
+EM_ASYNC_JS(int, js_boite, (int genre, const char* titre, const char* texte), {
+    return (await Module.fenetre.boite(genre, UTF8ToString(titre), UTF8ToString(texte))) ? 1 : 0;
 });
 // clang-format on
 
 namespace {
 
-const char* nom_genre(Genre g) {
-    switch (g) {
-    case Genre::image:
-        return "image";
-    case Genre::etiquette:
-        return "etiquette";
-    case Genre::fleche:
-        return "fleche";
-    case Genre::edition:
-        return "edition";
-    case Genre::liste:
-        return "liste";
-    case Genre::bouton:
-        return "bouton";
-    case Genre::panneau:
-        return "panneau";
-    case Genre::memo:
-        return "memo";
-    }
-    return "";
-}
-
 int numero(Controle c) {
     return static_cast<int>(c);
+}
+
+int numero(GenreBoite g) {
+    return static_cast<int>(g);
 }
 
 std::string utf8(std::string_view octets) {
@@ -103,39 +58,6 @@ std::string utf8(std::string_view octets) {
 }
 
 } // namespace
-
-VueWeb::VueWeb() {
-    std::string familles;
-    for (const char* f : familles_police) {
-        familles += std::string("\"") + f + "\", ";
-    }
-    js_style((familles + "sans-serif").c_str(), hauteur_police, hauteur_police_grande,
-             static_cast<int>(rouge), static_cast<int>(blanc_panneau),
-             static_cast<int>(gris_ombre_panneau), static_cast<int>(formulaire::couleur),
-             formulaire::largeur, formulaire::hauteur);
-    for (const DescriptionControle& d : controles) {
-        js_cree_controle(numero(d.id), nom_controle(d.id), nom_genre(d.genre), d.gauche, d.haut,
-                         d.largeur, d.hauteur, d.visible, d.texte, d.ordre_tabulation, d.bulle);
-    }
-    js_police_grande(numero(Controle::question));
-    js_police_grande(numero(Controle::Memo1));
-    for (const char* u : unites) {
-        js_ajoute_element(numero(Controle::info4), u);
-    }
-    for (const char* l : lignes_memo) {
-        js_ajoute_element(numero(Controle::Memo1), l);
-    }
-    for (const dessin::Trait& t : dessin::traits) {
-        js_trait(&t.points[0].x, t.nombre_points, t.epaisseur);
-    }
-    js_forme_fleche(&dessin::fleche[0].x, static_cast<int>(dessin::fleche.size()));
-    for (const auto& [c, nom] : noms_accessibles) {
-        js_nom_accessible(numero(c), nom);
-    }
-    for (const auto& [c, description] : descriptions_accessibles) {
-        js_description(numero(c), description);
-    }
-}
 
 void VueWeb::montre(Controle c) {
     js_montre(numero(c), 1);
@@ -196,16 +118,16 @@ void VueWeb::question_posee(std::uint8_t num_question) {
 }
 
 void VueWeb::boite_message(std::string_view texte) {
-    js_boite(nom_genre_boite(GenreBoite::message), nom_programme, utf8(texte).c_str());
+    js_boite(numero(GenreBoite::message), nom_programme, utf8(texte).c_str());
 }
 
 bool VueWeb::boite_dialogue(std::string_view texte, GenreBoite genre) {
     const bool oui_non = genre == GenreBoite::avertissement;
-    return js_boite(nom_genre_boite(genre), oui_non ? titre_avertissement : titre_information,
+    return js_boite(numero(genre), oui_non ? titre_avertissement : titre_information,
                     utf8(texte).c_str()) != 0 &&
            oui_non;
 }
 
 void VueWeb::boite_erreur(std::string_view texte) {
-    js_boite(nom_genre_boite(GenreBoite::erreur), nom_programme, utf8(texte).c_str());
+    js_boite(numero(GenreBoite::erreur), nom_programme, utf8(texte).c_str());
 }

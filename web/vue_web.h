@@ -12,9 +12,6 @@
 
 class VueWeb final : public Vue {
   public:
-    // Builds every control of the table on the page, hidden as stored.
-    VueWeb();
-
     void montre(Controle c) override;
     void cache(Controle c) override;
     void ecrit(Controle c, std::string_view texte) override;

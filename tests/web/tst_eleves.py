@@ -126,8 +126,8 @@ class Eleves(unittest.TestCase):
                         const x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
                         const dessus = document.elementFromPoint(x, y);
                         return [r.left, r.top, r.right, r.bottom,
-                                e.contains(dessus) || e.classList.contains('image')
-                                || e.classList.contains('fleche')
+                                e.contains(dessus) || e.id === 'Image1'
+                                || e.id === 'fleche'
                                 || e.classList.contains('reponse')];""", p.e(nom))
                     self.assertGreaterEqual(g, 0, nom)
                     self.assertLessEqual(d, largeur, nom)

@@ -1,0 +1,159 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The message boxes: a modal <dialog>, or, where the browser has none, the
+// same box shown in the page with the rest of it made inert. They answer
+// their keys as the desktop's boxes do.
+
+const texte_panne = "Une erreur inattendue s'est produite. Tu peux continuer ton exercice.";
+
+// eslint-disable-next-line no-unused-vars
+function cree_boites(faits, principal, panne) {
+  const boite = document.getElementById("boite");
+  const titre_boite = document.getElementById("boite_titre");
+  const texte_boite = document.getElementById("boite_texte");
+  const [bouton_defaut, bouton_non] = boite.querySelectorAll("button");
+  const genres = faits.genres_boite;
+  const { ok, oui, non } = faits.boites;
+  // The sign each kind shows, and whether its words are English.
+  const signes = {
+    [genres.avertissement]: "exclamation",
+    [genres.information]: "info",
+    [genres.erreur]: "arret",
+  };
+  const anglais = [genres.avertissement, genres.information];
+
+  const etat = {
+    genre: genres.message,
+    // The open box's answer.
+    reponse: "",
+    // The introduction box the page opened by itself, until the logic shows
+    // its first box: closed meanwhile or not, that is the same box.
+    initiale: {
+      texte: texte_boite.textContent,
+      fermee: new Promise((resoudre) => {
+        if (!boite.hasAttribute("open")) resoudre(false);
+        else boite.addEventListener("close", () => resoudre(false), { once: true });
+      }),
+    },
+  };
+
+  function ouverte() {
+    return boite.hasAttribute("open");
+  }
+
+  function ouvre() {
+    try {
+      boite.showModal();
+    } catch {
+      boite.classList.add("secours");
+      boite.setAttribute("open", "");
+      principal.inert = true;
+    }
+  }
+
+  function ferme(reponse) {
+    if (!ouverte()) return;
+    etat.reponse = reponse;
+    try {
+      boite.close();
+    } catch {
+      boite.removeAttribute("open");
+      boite.dispatchEvent(new Event("close"));
+    }
+    boite.classList.remove("secours");
+    principal.inert = false;
+  }
+
+  // Resolves to true only for Yes; Escape answers No.
+  function montre(genre, titre, texte) {
+    const avant = document.activeElement;
+    titre_boite.textContent = titre;
+    // The boxes' English words are marked as such.
+    titre_boite.lang = anglais.includes(genre) ? "en" : "fr";
+    texte_boite.textContent = texte;
+    etat.genre = genre;
+    boite.dataset.signe = signes[genre] ?? "";
+    const oui_non = genre === genres.avertissement;
+    bouton_defaut.textContent = oui_non ? oui.texte : ok.texte;
+    bouton_defaut.value = oui_non ? "oui" : "ok";
+    bouton_non.textContent = non.texte;
+    bouton_non.hidden = !oui_non;
+    etat.reponse = "";
+    const fermee = new Promise((resoudre) => {
+      boite.addEventListener(
+        "close",
+        () => {
+          // The focus goes back to the control that held it, if it still can.
+          if (avant instanceof HTMLElement && avant !== document.body && !avant.hidden && !avant.disabled)
+            avant.focus();
+          resoudre(etat.reponse === "oui");
+        },
+        { once: true },
+      );
+    });
+    ouvre();
+    bouton_defaut.focus();
+    // For the start-up benchmark: the box is drawn by the next frame.
+    requestAnimationFrame(() => performance.mark("quadrilo:boite"));
+    return fermee;
+  }
+
+  // A box the logic asks for. The first may be the introduction that the
+  // page opened by itself before the module was ready.
+  function boite_du_programme(genre, titre, texte) {
+    const introduction = etat.initiale;
+    etat.initiale = null;
+    if (introduction !== null && genre === genres.message && texte === introduction.texte) {
+      return introduction.fermee;
+    }
+    return montre(genre, titre, texte);
+  }
+
+  // A fault that stops a call is told in French; when even the error box
+  // cannot be shown, a plain message in the page says it.
+  function montre_panne(texte) {
+    panne.textContent = texte;
+    panne.hidden = false;
+  }
+
+  async function signale(erreur) {
+    console.error("QUADRILO:", erreur);
+    try {
+      await montre(genres.erreur, faits.boites.titre, texte_panne);
+    } catch {
+      ferme("");
+      montre_panne(texte_panne);
+    }
+  }
+
+  // The box's keys, as the desktop's message box takes them: Enter presses
+  // the default button unless a button holds the focus, a held Enter presses
+  // nothing more; Escape answers No; the access keys of Yes and No, with or
+  // without Alt.
+  boite.addEventListener("keydown", (e) => {
+    const sur_bouton = e.target instanceof HTMLButtonElement;
+    if (e.key === "Enter" && e.repeat) {
+      e.preventDefault();
+    } else if ((e.key === "Enter" || e.key === " ") && !sur_bouton) {
+      e.preventDefault();
+      bouton_defaut.click();
+    } else if (e.key === "Escape") {
+      e.preventDefault();
+      ferme("non");
+    } else if (etat.genre === genres.avertissement && !e.ctrlKey && !e.metaKey) {
+      const touche = e.altKey ? e.code.replace(/^Key/, "") : e.key.toUpperCase();
+      if (touche === oui.touche.toUpperCase() || touche === non.touche.toUpperCase()) {
+        e.preventDefault();
+        ferme(touche === oui.touche.toUpperCase() ? "oui" : "non");
+      }
+    }
+  });
+  boite.addEventListener("cancel", (e) => {
+    e.preventDefault();
+    ferme("non");
+  });
+  for (const b of [bouton_defaut, bouton_non]) b.addEventListener("click", () => ferme(b.value));
+
+  return { ouverte, ferme, boite: boite_du_programme, signale, montre_panne };
+}

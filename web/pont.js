@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The QUADRILO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The bridge to the module: one call into the logic at a time, in the order
+// the events came, and one error path for every call.
+
+// eslint-disable-next-line no-unused-vars
+function cree_pont(boites, principal, apres_appel) {
+  const racine = document.documentElement;
+  const etat = {
+    module: null,
+    // Calls into the logic: the one running, and those that came meanwhile.
+    occupe: false,
+    file: [],
+    // The first fault inside the running call, shown once the call ends.
+    erreur: null,
+    rejette_appel: null,
+  };
+
+  // A fault of the page's window during a call: kept for the call's end.
+  function garde(erreur) {
+    etat.erreur ??= erreur;
+  }
+
+  // Whatever fails, the call ends: a JavaScript fault inside a view call is
+  // kept by that call's wrapper, a fault of the module itself rejects the
+  // call or, past a box, reaches the window as an error event.
+  async function execute(fonction, arguments_) {
+    etat.erreur = null;
+    try {
+      await Promise.race([
+        etat.module.ccall(fonction, null, arguments_.map(() => "number"), arguments_, { async: true }),
+        new Promise((_, rejette) => {
+          etat.rejette_appel = rejette;
+        }),
+      ]);
+    } catch (e) {
+      garde(e);
+    } finally {
+      etat.rejette_appel = null;
+    }
+    apres_appel();
+    if (etat.erreur !== null) await boites.signale(etat.erreur);
+    if (!boites.ouverte()) principal.inert = false;
+  }
+
+  async function vide_file() {
+    etat.occupe = true;
+    racine.toggleAttribute("data-occupe", true);
+    while (etat.file.length > 0) {
+      const [fonction, arguments_] = etat.file.shift();
+      await execute(fonction, arguments_);
+    }
+    etat.occupe = false;
+    racine.toggleAttribute("data-occupe", false);
+  }
+
+  // The pupil cannot reach the window while a box is open (the box is
+  // modal, the rest of the page inert), so an event then comes only from a
+  // script and is dropped, as the desktop's disabled window drops it.
+  // Otherwise an event that comes while a call runs (between a box's closing
+  // and the end of its call) waits its turn, as it would in the desktop's
+  // event queue. The root carries data-occupe while calls run, which tests
+  // wait on.
+  function demande(fonction, arguments_) {
+    if (etat.module === null || boites.ouverte()) return;
+    etat.file.push([fonction, arguments_]);
+    if (!etat.occupe) vide_file();
+  }
+
+  window.addEventListener("error", (e) => etat.rejette_appel?.(e.error ?? e.message));
+  window.addEventListener("unhandledrejection", (e) => etat.rejette_appel?.(e.reason));
+
+  return {
+    garde,
+    // The module's event handler for a control's event.
+    evenement(numero_evenement, controle) {
+      demande("quadrilo_evenement", [numero_evenement, controle]);
+    },
+    // Loads the module with the page's window, then runs the start-up.
+    async demarre(fabrique, fenetre) {
+      etat.module = await fabrique({ fenetre });
+      etat.file.push(["quadrilo_demarre", []]);
+      await vide_file();
+    },
+  };
+}
