@@ -21,12 +21,11 @@ for l in fr_FR de_DE; do
 done
 [ -n "${regenerer:-}" ] && $sudo locale-gen
 
-# Emscripten locks and fills a cache of system libraries; Debian's, which
-# comes filled, is writable only by root: others work on a copy of it.
-if [ ! -w /usr/share/emscripten/cache ]; then
-    export EM_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quadrilo-emscripten"
-    [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
-fi
+# shellcheck source=scripts/emscripten.sh
+. "$racine/scripts/emscripten.sh"
+# A test that cannot run for want of a tool or a file fails here instead of
+# being skipped, as it may be in a developer's partial build.
+export QUADRILO_SAUT_INTERDIT=1
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
@@ -47,8 +46,9 @@ for w in release debug asan arm64 i386 wasm; do
     chrono "$w" cmake --workflow --preset "$w"
 done
 
-# The page (its own workflow) in Chromium and WebKitGTK, its form against the
-# desktop's rendering, inside a test SCORM platform, with axe-core and a monkey.
+# The page (its own workflow: ctest --preset page) in Chromium and WebKitGTK,
+# its form against the release build's rendering of the desktop, inside a
+# test SCORM platform, with axe-core and a monkey.
 chrono page "$racine/scripts/web.sh" test
 
 # The Debian package passes Debian's checks, installs with its dependencies,

@@ -139,8 +139,10 @@ std::string controle(const DescriptionControle& d) {
            "}";
 }
 
+// The table lists the controls in their stacking order.
 const DescriptionControle& description(Controle c) {
-    return controles[static_cast<std::size_t>(c)];
+    return *std::find_if(controles.begin(), controles.end(),
+                         [c](const DescriptionControle& d) { return d.id == c; });
 }
 
 // How far right of the sketch the unit box reaches at the questions that

@@ -4,12 +4,15 @@
 
 # Runs a window test on a virtual X display managed by openbox, which frames
 # and places windows as a desktop does. Usage: sous_openbox.sh TEST [ARG...]
-# Exits 77, which CTest counts as skipped, when a tool is missing.
+# Exits 77, which CTest counts as skipped, when a tool is missing; 1 in the
+# test command, which sets QUADRILO_SAUT_INTERDIT.
 set -eu
 
 for outil in xvfb-run openbox; do
     if ! command -v "$outil" >/dev/null 2>&1; then
         echo "SKIP: $outil is missing (scripts/installe.sh test installs it)"
+        # The test command allows no skip.
+        [ -z "${QUADRILO_SAUT_INTERDIT:-}" ] || exit 1
         exit 77
     fi
 done

@@ -5,12 +5,15 @@
 # Starts an installed program on a virtual display as a pupil would: the
 # introduction box must come alone, and the 738 by 549 window only after the
 # box is answered with Enter. Usage: demarrage.sh [emulator] /usr/bin/quadrilo
-# Exits 77, which CTest counts as skipped, when a tool is missing.
+# Exits 77, which CTest counts as skipped, when a tool is missing; 1 in the
+# test command, which sets QUADRILO_SAUT_INTERDIT.
 set -eu
 
 for outil in xvfb-run xdotool; do
     if ! command -v "$outil" >/dev/null 2>&1; then
         echo "SKIP: $outil is missing (scripts/installe.sh test installs it)"
+        # The test command allows no skip.
+        [ -z "${QUADRILO_SAUT_INTERDIT:-}" ] || exit 1
         exit 77
     fi
 done

@@ -46,6 +46,8 @@ done
 for outil in desktop-file-validate appstreamcli; do
     if ! command -v "$outil" >/dev/null 2>&1; then
         echo "SKIP: $outil is missing (scripts/installe.sh test installs it)"
+        # The test command allows no skip.
+        [ -z "${QUADRILO_SAUT_INTERDIT:-}" ] || exit 1
         exit 77
     fi
 done

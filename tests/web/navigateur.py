@@ -2,20 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Debian's headless Chromium and WebKitGTK under Selenium, the page served
-from 127.0.0.1, and a small PNG reader: what the page's tests and its
-benchmark share."""
+from 127.0.0.1, screenshots read with Pillow, and the runner that every page
+test program ends in: what the page's tests and its benchmark share."""
 
 import functools
 import glob
 import http.server
+import io
 import os
 import shutil
-import struct
 import subprocess
+import sys
 import tempfile
 import threading
-import zlib
+import unittest
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.webkitgtk.options import Options as OptionsWebKit
@@ -123,43 +125,38 @@ class Serveur:
 
 
 def lit_png(octets):
-    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG."""
-    if octets[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError("not a PNG")
-    i, donnees, entete = 8, b"", None
-    while i < len(octets):
-        (n,) = struct.unpack(">I", octets[i:i + 4])
-        genre, corps = octets[i + 4:i + 8], octets[i + 8:i + 8 + n]
-        if genre == b"IHDR":
-            entete = struct.unpack(">IIBBBBB", corps)
-        elif genre == b"IDAT":
-            donnees += corps
-        i += 12 + n
-    largeur, hauteur, profondeur, couleur, _, _, entrelace = entete
-    if profondeur != 8 or couleur not in (2, 6) or entrelace:
-        raise ValueError(f"unsupported PNG: depth {profondeur}, colour {couleur}")
-    pas = 3 if couleur == 2 else 4
-    brut = zlib.decompress(donnees)
-    ligne = largeur * pas
-    lignes, precedente = [], bytearray(ligne)
-    for y in range(hauteur):
-        filtre = brut[y * (ligne + 1)]
-        courante = bytearray(brut[y * (ligne + 1) + 1:(y + 1) * (ligne + 1)])
-        for x in range(ligne):
-            a = courante[x - pas] if x >= pas else 0
-            b = precedente[x]
-            c = precedente[x - pas] if x >= pas else 0
-            if filtre == 1:
-                courante[x] = (courante[x] + a) & 0xFF
-            elif filtre == 2:
-                courante[x] = (courante[x] + b) & 0xFF
-            elif filtre == 3:
-                courante[x] = (courante[x] + (a + b) // 2) & 0xFF
-            elif filtre == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                predit = a if pa <= pb and pa <= pc else b if pb <= pc else c
-                courante[x] = (courante[x] + predit) & 0xFF
-        lignes.append([tuple(courante[x:x + 3]) for x in range(0, ligne, pas)])
-        precedente = courante
-    return largeur, hauteur, lignes
+    """(width, height, rows of (r, g, b)) of a PNG."""
+    with Image.open(io.BytesIO(octets)) as image:
+        rgb = image.convert("RGB")
+    largeur, hauteur = rgb.size
+    pixels = list(rgb.getdata())
+    return largeur, hauteur, [pixels[y * largeur:(y + 1) * largeur] for y in range(hauteur)]
+
+
+# CTest's code for a skipped test.
+SAUTE = 77
+
+
+def fichier(variable):
+    """The path of a file a test needs, which CTest names in the environment."""
+    return os.environ.get(variable, "")
+
+
+def principal(*necessaires):
+    """Runs the unittest suites named on the command line (all by default).
+    A file that the test needs and that is missing skips the run, as does a
+    skipped case; where QUADRILO_SAUT_INTERDIT is set (the test command sets
+    it), either fails it instead. Returns the exit code."""
+    interdit = bool(os.environ.get("QUADRILO_SAUT_INTERDIT"))
+    manquants = [f"{v} ({fichier(v) or 'not set'})" for v in necessaires
+                 if not os.path.exists(fichier(v))]
+    if manquants:
+        print("SKIP: missing " + ", ".join(manquants), flush=True)
+        return 1 if interdit else SAUTE
+    resultat = unittest.main(argv=sys.argv[:1] + sys.argv[1:], verbosity=2, exit=False).result
+    if not resultat.wasSuccessful():
+        return 1
+    if resultat.skipped:
+        print(f"SKIP: {len(resultat.skipped)} skipped case(s)", flush=True)
+        return 1 if interdit else (SAUTE if len(resultat.skipped) == resultat.testsRun else 0)
+    return 0

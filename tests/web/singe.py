@@ -6,7 +6,7 @@ texts (long, non-Latin, empty) and box answers, through the browser's own
 input. It fails on any console error or warning, any unhandled rejection or
 error, and any call into the logic that does not end.
 
-    /usr/bin/python3 tests/web/singe.py build-web/quadrilo.html
+    ctest --preset page -L monkey
 
 QUADRILO_SINGE_ACTIONS sets the number of actions (4000 by default, about a
 minute; a long run takes 50000), QUADRILO_SINGE_GRAINE the seed (random by
@@ -16,13 +16,16 @@ import os
 import random
 import sys
 import time
+import unittest
 import urllib.parse
 
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from navigateur import Navigateur  # noqa: E402
+from navigateur import Navigateur, fichier, principal  # noqa: E402
+
+PAGE = fichier("QUADRILO_PAGE")
 
 TEXTES = ["", "ABC", "A", "B", "C", "BC", "AB", "AC", "abc", "3", "4", "5", "9", "16", "25",
           "1,4", "1.4", "-3", "0", "1E4000", "0,0000001", "cm", "m", "€µ", " ", "ΩΛΔ",
@@ -124,37 +127,33 @@ class Singe:
         return journal + (self.d.execute_script("return window.singe_erreurs ?? []") or [])
 
 
-def main():
-    page = sys.argv[1]
-    nombre = int(os.environ.get("QUADRILO_SINGE_ACTIONS", "4000"))
-    graine = int(os.environ.get("QUADRILO_SINGE_GRAINE", str(random.SystemRandom().randrange(2**32))))
-    print(f"monkey: seed {graine}, {nombre} actions", flush=True)
-    url = urllib.parse.urljoin("file:", urllib.parse.quote(os.path.abspath(page)))
-    navigateur = Navigateur()
-    debut = time.monotonic()
-    try:
-        d = navigateur.driver
-        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SURVEILLANCE})
-        singe = Singe(d, url, graine)
-        d.get(url)
-        for i in range(nombre):
-            singe.action()
-            try:
-                singe.calme()
-            except TimeoutException:
-                print(f"monkey: FAILED at action {i} (seed {graine}): a call never ended")
-                return 1
-            if i % 100 == 99 or i == nombre - 1:
-                fautes = singe.fautes()
-                if fautes:
-                    print(f"monkey: FAILED by action {i} (seed {graine}): {fautes}")
-                    return 1
-    finally:
-        navigateur.quitte()
-    print(f"monkey: {nombre} actions in {time.monotonic() - debut:.0f} s, no fault")
-    print("1 passed, 0 failed")
-    return 0
+class TestSinge(unittest.TestCase):
+    def test_singe(self):
+        nombre = int(os.environ.get("QUADRILO_SINGE_ACTIONS", "4000"))
+        graine = int(os.environ.get("QUADRILO_SINGE_GRAINE",
+                                    str(random.SystemRandom().randrange(2**32))))
+        print(f"monkey: seed {graine}, {nombre} actions", flush=True)
+        url = urllib.parse.urljoin("file:", urllib.parse.quote(os.path.abspath(PAGE)))
+        navigateur = Navigateur()
+        debut = time.monotonic()
+        try:
+            d = navigateur.driver
+            d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SURVEILLANCE})
+            singe = Singe(d, url, graine)
+            d.get(url)
+            for i in range(nombre):
+                singe.action()
+                try:
+                    singe.calme()
+                except TimeoutException:
+                    self.fail(f"action {i} (seed {graine}): a call never ended")
+                if i % 100 == 99 or i == nombre - 1:
+                    fautes = singe.fautes()
+                    self.assertEqual(fautes, [], f"by action {i} (seed {graine})")
+        finally:
+            navigateur.quitte()
+        print(f"monkey: {nombre} actions in {time.monotonic() - debut:.0f} s, no fault", flush=True)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(principal("QUADRILO_PAGE"))

@@ -6,7 +6,7 @@ phone and of a 200 % zoom, forced colours, the focus ring, a page that never
 stays busy, the keys and clicks as on the desktop, and axe-core at every
 moment of an exercise and with each box open.
 
-    /usr/bin/python3 tests/web/tst_eleves.py build-web/quadrilo.html"""
+    ctest --preset page -R page_eleves    (or page_axe)"""
 
 import os
 import sys
@@ -18,12 +18,11 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
-from navigateur import Navigateur  # noqa: E402
+from navigateur import Navigateur, fichier, principal  # noqa: E402
 from tst_page import (APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE, REPRISE,  # noqa: E402
                       SUCCES, Page)
 
-AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core",
-                   "axe.min.js")
+AXE = fichier("QUADRILO_AXE")
 PANNE = "Une erreur inattendue s'est produite. Tu peux continuer ton exercice."
 
 # Each text's size as drawn, in CSS pixels: its font size times the scale of
@@ -54,7 +53,9 @@ TAILLES_TEXTES = """
     return tailles;"""
 
 
-class Eleves(unittest.TestCase):
+class Navigation(unittest.TestCase):
+    """One Chromium for a suite, its log read after each case."""
+
     @classmethod
     def setUpClass(cls):
         cls.navigateur = Navigateur()
@@ -97,6 +98,8 @@ class Eleves(unittest.TestCase):
         p.commence(HYPOTENUSE[0])
         p.accepte(*HYPOTENUSE[1][:5])
 
+
+class Eleves(Navigation):
     # --- Display -----------------------------------------------------------
 
     # Narrower than the window, the page reflows: nothing scrolls sideways,
@@ -293,7 +296,7 @@ class Eleves(unittest.TestCase):
         finally:
             p.d.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
         self.assertIn("QUADRILO a besoin de JavaScript pour fonctionner. "
-                         "Active JavaScript dans ton navigateur, puis recharge la page.", texte)
+                      "Active JavaScript dans ton navigateur, puis recharge la page.", texte)
 
     # Events that come while a call runs wait their turn; while a box is open
     # the pupil cannot reach the window at all.
@@ -421,7 +424,58 @@ class Eleves(unittest.TestCase):
         p.d.switch_to.active_element.send_keys("XYZ")
         self.assertEqual(p.texte("info1"), "XYZ")
 
-    # --- Screen reader -----------------------------------------------------
+    # The English words of the boxes are marked English.
+    def test_mots_anglais(self):
+        p = self.p
+        p.demarre()
+        p.commence("ABC A AB")
+        p.accepte("A", "B", "C", "4")
+        p.repond("3")
+        langues = p.js("return [...document.querySelectorAll('#boite_titre, #boite button')]"
+                       ".filter((e) => !e.hidden).map((e) => [e.textContent,"
+                       " e.closest('[lang]').lang])")
+        self.assertEqual(langues, [["Warning", "en"], ["Yes", "en"], ["No", "en"]])
+        p.ferme("No")
+        p.clique("Button3")
+        self.assertEqual(p.js("return [document.getElementById('boite_titre')"
+                              ".closest('[lang]').lang, document.querySelector('#boite button')"
+                              ".closest('[lang]').lang]"), ["fr", "en"])
+        p.ferme()
+
+    # The sketch's labels speak their context as text; the final area says
+    # that it is the red one, and the final screen is announced.
+    def test_etiquettes_parlees(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        p.accepte("A", "B")
+        texte = "return arguments[0].textContent"
+        self.assertEqual(p.js(texte, p.e("sommet1")), "sommet de gauche : B")
+        self.assertEqual(p.js(texte, p.e("sommet2")), "")
+        # What the accessibility tree gives a screen reader, in order.
+        arbre = p.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        textes = [n["name"]["value"] for n in arbre
+                  if n.get("role", {}).get("value") == "StaticText" and not n.get("ignored")]
+        self.assertIn("sommet de gauche :", textes)
+        self.assertEqual(textes[textes.index("sommet de gauche :") + 1], "B")
+        p.accepte(*HYPOTENUSE[1][2:])
+        self.assertEqual(p.js(texte, p.e("aire0")),
+                         "aire du carré sur l'hypoténuse, écrite en rouge : 25 cm ²")
+        self.assertEqual(p.js(texte, p.e("aire1")), "aire du carré sur le côté de gauche : 9 cm ²")
+        self.assertEqual(p.texte("annonce"),
+                         "L'aire qui est écrite en rouge te permet de trouver la longueur du "
+                         "côté cherché. Trouve la racine carrée de cette valeur. En rouge : aire "
+                         "du carré sur l'hypoténuse, 25 cm ².")
+        # A new exercise takes the mark away.
+        p.repond("5")
+        p.boites()
+        p.clique("Button2")
+        self.assertFalse(p.js("return arguments[0].classList.contains('en-rouge')",
+                              p.e("aire0")))
+
+
+class Axe(Navigation):
+    """axe-core at every moment of an exercise and with each box open."""
 
     def axe(self, moment):
         """axe-core over the whole page: no violation at all."""
@@ -484,56 +538,6 @@ class Eleves(unittest.TestCase):
         p.ferme()
         p.d.get_log("browser")
 
-    # The English words of the boxes are marked English.
-    def test_mots_anglais(self):
-        p = self.p
-        p.demarre()
-        p.commence("ABC A AB")
-        p.accepte("A", "B", "C", "4")
-        p.repond("3")
-        langues = p.js("return [...document.querySelectorAll('#boite_titre, #boite button')]"
-                       ".filter((e) => !e.hidden).map((e) => [e.textContent,"
-                       " e.closest('[lang]').lang])")
-        self.assertEqual(langues, [["Warning", "en"], ["Yes", "en"], ["No", "en"]])
-        p.ferme("No")
-        p.clique("Button3")
-        self.assertEqual(p.js("return [document.getElementById('boite_titre')"
-                              ".closest('[lang]').lang, document.querySelector('#boite button')"
-                              ".closest('[lang]').lang]"), ["fr", "en"])
-        p.ferme()
-
-    # The sketch's labels speak their context as text; the final area says
-    # that it is the red one, and the final screen is announced.
-    def test_etiquettes_parlees(self):
-        p = self.p
-        p.demarre()
-        p.commence(HYPOTENUSE[0])
-        p.accepte("A", "B")
-        texte = "return arguments[0].textContent"
-        self.assertEqual(p.js(texte, p.e("sommet1")), "sommet de gauche : B")
-        self.assertEqual(p.js(texte, p.e("sommet2")), "")
-        # What the accessibility tree gives a screen reader, in order.
-        arbre = p.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        textes = [n["name"]["value"] for n in arbre
-                  if n.get("role", {}).get("value") == "StaticText" and not n.get("ignored")]
-        self.assertIn("sommet de gauche :", textes)
-        self.assertEqual(textes[textes.index("sommet de gauche :") + 1], "B")
-        p.accepte(*HYPOTENUSE[1][2:])
-        self.assertEqual(p.js(texte, p.e("aire0")),
-                         "aire du carré sur l'hypoténuse, écrite en rouge : 25 cm ²")
-        self.assertEqual(p.js(texte, p.e("aire1")), "aire du carré sur le côté de gauche : 9 cm ²")
-        self.assertEqual(p.texte("annonce"),
-                         "L'aire qui est écrite en rouge te permet de trouver la longueur du "
-                         "côté cherché. Trouve la racine carrée de cette valeur. En rouge : aire "
-                         "du carré sur l'hypoténuse, 25 cm ².")
-        # A new exercise takes the mark away.
-        p.repond("5")
-        p.boites()
-        p.clique("Button2")
-        self.assertFalse(p.js("return arguments[0].classList.contains('en-rouge')",
-                              p.e("aire0")))
-
 
 if __name__ == "__main__":
-    tst_page.PAGE = sys.argv[1]
-    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
+    sys.exit(principal("QUADRILO_PAGE", "QUADRILO_AXE"))

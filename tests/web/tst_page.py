@@ -3,19 +3,16 @@
 
 """The web page in a real headless Chromium, opened from disk and from a
 server on 127.0.0.1: start-up, the three paths to success, hints, the
-restart, reveals, a new exercise, the keyboard, and the form against the
-desktop's rendering.
+restart, reveals, a new exercise, the keyboard.
 
-    /usr/bin/python3 tests/web/tst_page.py build-web/quadrilo.html [desktop.png]
+    ctest --preset page -R page_chromium    (or page_servie)
 
 Expected texts are the design's, written out here; the form's controls, places
 and captions come from the tests' fixture tests/support/formulaire.json."""
 
 import json
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 import urllib.parse
 
@@ -25,10 +22,9 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from navigateur import Navigateur, Serveur, lit_png  # noqa: E402
+from navigateur import Navigateur, Serveur, fichier, principal  # noqa: E402
 
-PAGE = None
-CAPTURE_BUREAU = None
+PAGE = fichier("QUADRILO_PAGE")
 
 INTRODUCTION = ("Ce programme est un assistant à la recherche de longueurs dans les triangles "
                 "rectangles. Complète les fenêtres à partir des données de ton exercice et tape "
@@ -205,7 +201,9 @@ class Page:
             assert not self.boite_ouverte(), (r, self.boite())
 
 
-class TestPage(unittest.TestCase):
+class Chromium(unittest.TestCase):
+    """One headless Chromium for a suite; the page logs nothing."""
+
     url = None
 
     @classmethod
@@ -227,6 +225,8 @@ class TestPage(unittest.TestCase):
                    if e["level"] in ("SEVERE", "WARNING")]
         self.assertEqual(journal, [])
 
+
+class TestPage(Chromium):
     # Start-up: the introduction box stands alone, then the window with the
     # focus in info1.
     def test_demarrage(self):
@@ -667,95 +667,6 @@ class TestPage(unittest.TestCase):
         p.accepte("4", "12,25", "16", "28,25")
         self.assertEqual(pave("resultat", "."), "1,4")
 
-    # The form against the desktop's rendering of the same moment, place by
-    # place: the sketch's lines, the red arrow, the edit boxes and buttons.
-    def test_capture_comme_le_bureau(self):
-        if CAPTURE_BUREAU is None:
-            self.skipTest("no desktop capture (build the desktop tests first)")
-        with open(CAPTURE_BUREAU, "rb") as f:
-            bureau = lit_png(f.read())
-        p = self.p
-        p.demarre()
-        p.commence(HYPOTENUSE[0])
-        p.accepte("A", "B", "C", "3", "4")
-        p.tape("case_reponse", "9")
-        p.js("document.activeElement.blur()")
-        page = lit_png(p.e("Form1").screenshot_as_png)
-        # The page's form is the client area; the desktop's is what the
-        # window's frame leaves of it. Both start at the client's top-left.
-        self.assertEqual((page[0], page[1]), (738, 549))
-        self.assertLessEqual(738 - bureau[0], 16)
-        self.assertLessEqual(549 - bureau[1], 40)
-
-        def rouges(image, zone):
-            g, h, l, ht = zone
-            return {(x, y) for y in range(h, h + ht) for x in range(g, g + l)
-                    if image[2][y][x][0] > 200 and image[2][y][x][1] < 80
-                    and image[2][y][x][2] < 80}
-
-        def sombres(image, zone):
-            g, h, l, ht = zone
-            return {(x, y) for y in range(h, h + ht) for x in range(g, g + l)
-                    if sum(image[2][y][x]) < 150}
-
-        def boite_englobante(points):
-            xs, ys = [x for x, _ in points], [y for _, y in points]
-            return min(xs), min(ys), max(xs), max(ys)
-
-        # The arrow, pure red, at question 7's place.
-        zone_fleche = (FLECHE[7][1] - 6, FLECHE[7][0] - 4, 40, 40)
-        self.assertEqual(boite_englobante(rouges(page, zone_fleche)),
-                         boite_englobante(rouges(bureau, zone_fleche)))
-        # The sketch: its black lines lie where the desktop's do, to a pixel,
-        # outside the labels written on it.
-        zone = PLACES["Image1"]
-        etiquettes = [PLACES[n] for n in ("sommet0", "sommet1", "sommet2", "aire1", "aire2",
-                                          "fleche")] + [(FLECHE[7][1] - 6, FLECHE[7][0] - 34,
-                                                         150, 70)]
-
-        def hors_etiquettes(points):
-            return {(x, y) for x, y in points
-                    if not any(g <= x < g + l and h <= y < h + ht
-                               for g, h, l, ht in etiquettes)}
-
-        traits_page = hors_etiquettes(sombres(page, zone))
-        traits_bureau = hors_etiquettes(sombres(bureau, zone))
-
-        def proches(a, b):
-            return sum(1 for x, y in a if any((x + i, y + j) in b
-                                              for i in (-1, 0, 1) for j in (-1, 0, 1)))
-
-        self.assertGreater(len(traits_bureau), 1000)
-        self.assertGreaterEqual(proches(traits_bureau, traits_page), 0.97 * len(traits_bureau))
-        self.assertGreaterEqual(proches(traits_page, traits_bureau), 0.97 * len(traits_page))
-        # Edit boxes, buttons and the panel: on the window's colour, what
-        # differs from it is their rectangle; over the sketch, their white
-        # inside is, less a one-pixel frame. To two pixels.
-        fond = bureau[2][5][5]
-        fond_page = page[2][5][5]
-        montres = {"info1": PLACES["info1"], "info2": PLACES["info2"],
-                   "info3": PLACES["info3"], "info4": PLACES["info4"],
-                   "Button3": PLACES["Button3"], "Button4": PLACES["Button4"],
-                   "Button5": PLACES["Button5"], "question": PLACES["question"],
-                   "case_reponse": (FLECHE[7][1], FLECHE[7][0] - 28, 93, 26),
-                   "unite": (FLECHE[7][1] + 103, FLECHE[7][0] - 28, 41, 26)}
-        for nom, (g, h, l, ht) in montres.items():
-            with self.subTest(nom):
-                sur_croquis = nom in ("case_reponse", "unite")
-                attendu = ((g + 1, h + 1, g + l - 2, h + ht - 2) if sur_croquis
-                           else (g, h, g + l - 1, h + ht - 1))
-                for image, couleur_fond in ((bureau, fond), (page, fond_page)):
-                    points = set()
-                    for y in range(h - 4, h + ht + 4):
-                        for x in range(g - 4, g + l + 4):
-                            pixel = image[2][y][x]
-                            if (min(pixel) > 245 if sur_croquis else
-                                    max(abs(a - b) for a, b in zip(pixel, couleur_fond)) > 12):
-                                points.add((x, y))
-                    trouve = boite_englobante(points)
-                    for a, b in zip(trouve, attendu):
-                        self.assertLessEqual(abs(a - b), 2, (nom, trouve, attendu))
-
 
 class TestPageServie(TestPage):
     """The same page from a web server on 127.0.0.1, which the test starts and stops:
@@ -779,21 +690,5 @@ for _nom in [n for n in dir(TestPage) if n.startswith("test_")]:
         setattr(TestPageServie, _nom, None)
 
 
-def capture_du_bureau(chemin):
-    """The desktop's rendering of the same moment, by its own capture program."""
-    programme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build",
-                             "tests", "app", "capture_ecran")
-    if chemin:
-        return chemin
-    if not os.access(programme, os.X_OK):
-        return None
-    sortie = os.path.join(tempfile.mkdtemp(prefix="quadrilo-capture-"), "bureau.png")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    subprocess.run([programme, sortie], check=True, env=env)
-    return sortie
-
-
 if __name__ == "__main__":
-    PAGE = sys.argv[1]
-    CAPTURE_BUREAU = capture_du_bureau(sys.argv[2] if len(sys.argv) > 2 else None)
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    sys.exit(principal("QUADRILO_PAGE"))

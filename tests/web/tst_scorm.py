@@ -7,10 +7,9 @@ the API, the page in a frame), in headless Chromium and in WebKitGTK: the
 calls in their order, the lesson status after a solved and an abandoned
 exercise, the session time, and platforms that fail.
 
-    /usr/bin/python3 tests/web/tst_scorm.py build-web/quadrilo-scorm.zip scorm12.js [TEST...]
+    ctest --preset page -L scorm
 
-The second argument is scorm-again's dist/scorm12.js. Expected values are
-SCORM 1.2's and the design's, written out here."""
+Expected values are SCORM 1.2's and the design's, written out here."""
 
 import os
 import re
@@ -25,11 +24,12 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from navigateur import Navigateur, NavigateurWebKit, Serveur  # noqa: E402
+from navigateur import Navigateur, NavigateurWebKit, Serveur, fichier, principal  # noqa: E402
 from tst_page import CONSIGNE, HYPOTENUSE, INTRODUCTION, SUCCES, Page  # noqa: E402
 
-PAQUET = None
-RUNTIME = None
+PAQUET = fichier("QUADRILO_PAQUET")
+# scorm-again's SCORM 1.2 run-time, dist/scorm12.js.
+RUNTIME = fichier("QUADRILO_SCORM_AGAIN")
 PLATEFORME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "plateforme",
                           "plateforme.html")
 
@@ -300,7 +300,8 @@ class Plateforme:
             return [document.activeElement.id,
                     [...document.querySelectorAll('#Form1 > [id]')].map((e) => [
                         e.id, e.hidden, e.disabled ?? null, e.style.cssText,
-                        e.tagName === 'INPUT' || e.tagName === 'TEXTAREA' ? e.value : e.textContent])];""")
+                        e.tagName === 'INPUT' || e.tagName === 'TEXTAREA' ? e.value
+                                                                         : e.textContent])];""")
 
     def appels(self, *statuts, duree=None, fin=True):
         """The calls a working platform sees, its answers included."""
@@ -437,5 +438,4 @@ class TestPlateformeWebKit(Plateforme, unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PAQUET, RUNTIME = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    sys.exit(principal("QUADRILO_PAQUET", "QUADRILO_SCORM_AGAIN"))

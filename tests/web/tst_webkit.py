@@ -6,7 +6,7 @@ browser) through its WebDriver, under a virtual display of its own. Start-up,
 the three paths played with the keyboard alone, the Warning box answered Yes
 and No, and the narrow layout.
 
-    /usr/bin/python3 tests/web/tst_webkit.py build-web/quadrilo.html"""
+    ctest --preset page -L webkit"""
 
 import os
 import sys
@@ -17,7 +17,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
-from navigateur import NavigateurWebKit  # noqa: E402
+from navigateur import NavigateurWebKit, principal  # noqa: E402
 from tst_page import (COTE_1, COTE_2, CONSIGNE, FLECHE, HYPOTENUSE, INTRODUCTION,  # noqa: E402
                       REPRISE, SUCCES, Page)
 
@@ -131,5 +131,4 @@ class TestWebKit(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    tst_page.PAGE = sys.argv[1]
-    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
+    sys.exit(principal("QUADRILO_PAGE"))
