@@ -15,11 +15,11 @@ for groupe in "$@"; do
     case $groupe in
     test)
         # the test framework of the libraries without Qt; the gates (format,
-        # lints, shell scripts); validators of the installed files, the .deb
-        # tools, Debian's package, licence and manual page checkers, a
+        # lints, shell scripts, the Python tests); validators of the installed
+        # files, the .deb tools, Debian's package, licence and manual page checkers, a
         # virtual display driven by xdotool, a window manager that frames the
         # window as a desktop does, and the locales the suite runs under
-        paquets="$paquets doctest-dev git clang-format clang-tidy shellcheck desktop-file-utils
+        paquets="$paquets doctest-dev git clang-format clang-tidy shellcheck flake8 desktop-file-utils
             appstream dpkg-dev file xdotool reuse lintian man-db openbox locales"
         ;;
     bench)
@@ -41,8 +41,8 @@ for groupe in "$@"; do
         # with Debian's).
         seuls="$seuls cmake make emscripten fonts-comic-neue"
         if [ "$groupe" = web-test ]; then
-            seuls="$seuls chromium chromium-driver python3-selenium webkit2gtk-driver xvfb xauth
-                libxml2-utils"
+            seuls="$seuls chromium chromium-driver python3-selenium python3-pil webkit2gtk-driver
+                xvfb xauth libxml2-utils"
             command -v npm >/dev/null || seuls="$seuls npm"
             npm_aussi=1
         fi

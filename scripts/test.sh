@@ -38,7 +38,7 @@ chrono() { # chrono <stage> <command...>: runs the command, then says how long i
     echo "== $nom: $(($(date +%s) - debut)) s"
 }
 
-chrono gates "$racine/scripts/verifie.sh" format shellcheck
+chrono gates "$racine/scripts/verifie.sh" format shellcheck web python
 # clang first: its compile commands are the ones clang-tidy reads.
 chrono clang cmake --workflow --preset clang
 chrono clang-tidy "$racine/scripts/verifie.sh" tidy build-clang

@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The gates: every C++ file that git knows is clang-format clean, every shell
-# script shellcheck clean, and every C++ source of a build clang-tidy clean
-# (.clang-tidy). The files come from git, so that a new or moved folder is
-# checked without a change here. Any finding fails.
-# Usage: verifie.sh [format] [shellcheck] [tidy BUILD_FOLDER]
-# By default the first two; tidy reads BUILD_FOLDER/compile_commands.json.
+# script shellcheck clean, the page's script and style Biome clean (its
+# formatter and linter, biome.jsonc), the Python tests flake8 clean (.flake8),
+# and every C++ source of a build clang-tidy clean (.clang-tidy). The files
+# come from git, so that a new or moved folder is checked without a change
+# here. Any finding fails, warnings included.
+# Usage: verifie.sh [format] [shellcheck] [web] [python] [tidy BUILD_FOLDER]
+# By default all but tidy, which reads BUILD_FOLDER/compile_commands.json.
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
@@ -29,6 +31,19 @@ verifie_shellcheck() {
     done | xargs shellcheck
 }
 
+# Biome from tests/web/package.json, at its pinned version (scripts/installe.sh
+# web-test installs it).
+verifie_web() {
+    echo "== biome"
+    git ls-files -z 'web/*.js' 'web/*.css' biome.jsonc |
+        xargs -0 "$racine/tests/web/node_modules/.bin/biome" ci --error-on-warnings --colors=off
+}
+
+verifie_python() {
+    echo "== flake8"
+    git ls-files -z '*.py' | xargs -0 flake8
+}
+
 # clang-tidy on the sources that git knows and the build compiles, and on the
 # headers they include from the tree (the folders git knows, reached directly
 # or through a build's include links); never on generated code.
@@ -43,11 +58,13 @@ verifie_tidy() {
         --header-filter="$filtre"
 }
 
-[ $# -gt 0 ] || set -- format shellcheck
+[ $# -gt 0 ] || set -- format shellcheck web python
 while [ $# -gt 0 ]; do
     case $1 in
     format) verifie_format ;;
     shellcheck) verifie_shellcheck ;;
+    web) verifie_web ;;
+    python) verifie_python ;;
     tidy)
         [ $# -ge 2 ] || {
             echo "tidy needs a build folder" >&2

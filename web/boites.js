@@ -7,7 +7,7 @@
 
 const texte_panne = "Une erreur inattendue s'est produite. Tu peux continuer ton exercice.";
 
-// eslint-disable-next-line no-unused-vars
+// biome-ignore lint/correctness/noUnusedVariables: web/quadrilo.js calls it, once the build has joined the parts
 function cree_boites(faits, principal, panne) {
   const boite = document.getElementById("boite");
   const titre_boite = document.getElementById("boite_titre");

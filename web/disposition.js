@@ -8,7 +8,7 @@
 // window. Both read the same tree, arranged once: the sketch's controls in a
 // zone of their own, and each caption with the box beside it in one line.
 
-// eslint-disable-next-line no-unused-vars
+// biome-ignore lint/correctness/noUnusedVariables: web/quadrilo.js calls it, once the build has joined the parts
 function cree_disposition(faits, formulaire, cadre) {
   const racine = document.documentElement;
   // The sketch's zone in window pixels, once arranged: what the narrow page scales.

@@ -5,7 +5,7 @@
 // operations that the module calls (Module.fenetre), and the keys and clicks
 // that the desktop's window answers. Nothing of the exercise.
 
-// eslint-disable-next-line no-unused-vars
+// biome-ignore lint/correctness/noUnusedVariables: web/quadrilo.js calls it, once the build has joined the parts
 function cree_fenetre(faits, formulaire, annonce, pont, boites) {
   const svg = "http://www.w3.org/2000/svg";
   const G = faits.genres;

@@ -4,7 +4,7 @@
 // The bridge to the module: one call into the logic at a time, in the order
 // the events came, and one error path for every call.
 
-// eslint-disable-next-line no-unused-vars
+// biome-ignore lint/correctness/noUnusedVariables: web/quadrilo.js calls it, once the build has joined the parts
 function cree_pont(boites, principal, apres_appel) {
   const racine = document.documentElement;
   const etat = {
@@ -29,7 +29,13 @@ function cree_pont(boites, principal, apres_appel) {
     etat.erreur = null;
     try {
       await Promise.race([
-        etat.module.ccall(fonction, null, arguments_.map(() => "number"), arguments_, { async: true }),
+        etat.module.ccall(
+          fonction,
+          null,
+          arguments_.map(() => "number"),
+          arguments_,
+          { async: true },
+        ),
         new Promise((_, rejette) => {
           etat.rejette_appel = rejette;
         }),

@@ -8,10 +8,10 @@
 // throws ends the conversation, silently, and the exercise goes on.
 
 const scorm = {
-  api: null,          // the platform's API object; null when none, or after a failure
-  statut: "",         // the lesson status last read or written
+  api: null, // the platform's API object; null when none, or after a failure
+  statut: "", // the lesson status last read or written
   debut: performance.now(),
-  en_attente: [],     // platform calls not yet made, oldest first
+  en_attente: [], // platform calls not yet made, oldest first
 };
 
 // The standard search: this window and its parents, then the opener and its

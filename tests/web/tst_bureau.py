@@ -91,7 +91,8 @@ class CommeLeBureau(Chromium):
         self.assertGreaterEqual(proches(traits_page, traits_bureau), 0.97 * len(traits_page))
         # Edit boxes, buttons and the panel: on the window's colour, what
         # differs from it is their rectangle; over the sketch, their white
-        # inside is, less a one-pixel frame. To two pixels.
+        # inside is, less a one-pixel frame. To a pixel: a control moved by
+        # two is found.
         fond = bureau[2][5][5]
         fond_page = page[2][5][5]
         montres = {"info1": PLACES["info1"], "info2": PLACES["info2"],
@@ -115,7 +116,7 @@ class CommeLeBureau(Chromium):
                                 points.add((x, y))
                     trouve = boite_englobante(points)
                     for a, b in zip(trouve, attendu):
-                        self.assertLessEqual(abs(a - b), 2, (nom, trouve, attendu))
+                        self.assertLessEqual(abs(a - b), 1, (nom, trouve, attendu))
 
 
 if __name__ == "__main__":
