@@ -87,9 +87,10 @@ extern const std::array<const char*, 3> lignes_memo;
 // The eleven units of info4, in order.
 extern const std::array<const char*, 11> unites;
 
-// Fonts: every control uses the window's font but the two rows below.
+// Fonts: every control uses the window's font but those of
+// controles_police_grande, which use the larger height.
 inline constexpr const char* familles_police[] = {"Comic Sans MS", "Comic Neue"};
-inline constexpr int hauteur_police = 13;        // pixels
+inline constexpr int hauteur_police = 13; // pixels
 inline constexpr int hauteur_police_grande = 16;
 inline constexpr std::array<Controle, 2> controles_police_grande = {Controle::question,
                                                                     Controle::Memo1};

@@ -132,11 +132,11 @@ std::string controle(const DescriptionControle& d) {
            ", \"largeur\": " + std::to_string(d.largeur) +
            ", \"hauteur\": " + std::to_string(d.hauteur) +
            ", \"visible\": " + (d.visible ? "true" : "false") + ", \"texte\": " + chaine(d.texte) +
-           ", \"ordre\": " + std::to_string(d.ordre_tabulation) + ", \"bulle\": " + chaine(d.bulle) +
-           ", \"grande\": " + (grande ? "true" : "false") + ", \"evenement\": " + evenement +
+           ", \"ordre\": " + std::to_string(d.ordre_tabulation) +
+           ", \"bulle\": " + chaine(d.bulle) + ", \"grande\": " + (grande ? "true" : "false") +
+           ", \"evenement\": " + evenement +
            ", \"nom_accessible\": " + chaine(texte_de(d.id, noms_accessibles)) +
-           ", \"description\": " + chaine(texte_de(d.id, descriptions_accessibles)) +
-           "}";
+           ", \"description\": " + chaine(texte_de(d.id, descriptions_accessibles)) + "}";
 }
 
 // The table lists the controls in their stacking order.
@@ -206,12 +206,15 @@ std::string faits() {
          ",\n";
     j += "\"unites\": " + liste(unites, [](const char* u) { return chaine(u); }) + ",\n";
     j += "\"memo\": " + liste(lignes_memo, [](const char* l) { return chaine(l); }) + ",\n";
-    j += "\"traits\": " + liste(dessin::traits, [](const dessin::Trait& t) {
-             const auto debut = t.points.begin();
-             return "{\"points\": " +
-                    liste(std::span(debut, debut + t.nombre_points), point) +
-                    ", \"epaisseur\": " + std::to_string(t.epaisseur) + "}";
-         }) + ",\n";
+    j +=
+        "\"traits\": " +
+        liste(dessin::traits,
+              [](const dessin::Trait& t) {
+                  const auto debut = t.points.begin();
+                  return "{\"points\": " + liste(std::span(debut, debut + t.nombre_points), point) +
+                         ", \"epaisseur\": " + std::to_string(t.epaisseur) + "}";
+              }) +
+        ",\n";
     j += "\"fleche\": " + liste(dessin::fleche, point) + ",\n";
     j += "\"introduction\": " + chaine(texte_introduction) + ",\n";
     j += "\"debord_croquis\": " + std::to_string(debord_croquis()) + "\n";

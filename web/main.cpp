@@ -23,8 +23,8 @@ std::unique_ptr<Fenetre> fenetre;
 } // namespace
 
 // The page has built the window from the form's facts, hidden, and wired
-// each control's event to quadrilo_evenement; the introduction box stands alone; the page
-// shows the window once this returns.
+// each control's event to quadrilo_evenement; the introduction box stands
+// alone; the page shows the window once this returns.
 extern "C" EMSCRIPTEN_KEEPALIVE void quadrilo_demarre() {
     fenetre = std::make_unique<Fenetre>();
     fenetre->programme.demarre();
