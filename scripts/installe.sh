@@ -34,12 +34,13 @@ for groupe in "$@"; do
             qt6-qpa-plugins:arm64 qemu-user g++-i686-linux-gnu emscripten doctest-dev"
         ;;
     web | web-test)
-        # The page needs no Qt: emscripten and the font it embeds; its tests a
+        # The page needs no Qt: emscripten, the font it embeds and fonttools,
+        # which cuts that font down to the characters the program can hold; its tests a
         # real Chromium and WebKitGTK (under a virtual display) driven through
         # Selenium, xmllint for the SCORM manifest, and npm for the test tools
         # of tests/web/package.json (a node that brings its own npm conflicts
         # with Debian's).
-        seuls="$seuls cmake make emscripten fonts-comic-neue"
+        seuls="$seuls cmake make emscripten fonts-comic-neue fonttools"
         if [ "$groupe" = web-test ]; then
             seuls="$seuls chromium chromium-driver python3-selenium python3-pil webkit2gtk-driver
                 xvfb xauth libxml2-utils"
