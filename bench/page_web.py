@@ -14,11 +14,11 @@ first frame within 1.15 times the bare page's, and the main window ready
 The wasm memory and the JavaScript heap once ready are reported, with no goal.
 Exits with 1 when a goal is missed."""
 
-import gzip
 import html
 import os
 import re
 import statistics
+import subprocess
 import sys
 import tempfile
 import urllib.parse
@@ -138,7 +138,10 @@ def main():
     with open(page, "rb") as f:
         octets = f.read()
     texte = octets.decode("utf-8")
-    brut, compresse = len(octets), len(gzip.compress(octets, 9))
+    # GNU gzip's own -9, as a server would send it.
+    brut = len(octets)
+    compresse = len(subprocess.run(["gzip", "-9", "-c", page], check=True,
+                                   capture_output=True).stdout)
     print(f"quadrilo.html: {brut:,} bytes raw (goal at most {GOAL_RAW:,}: {but(brut, GOAL_RAW)}), "
           f"{compresse:,} with gzip -9 (goal at most {GOAL_GZIP:,}: {but(compresse, GOAL_GZIP)})")
     for nom, taille in parties(texte).items():

@@ -145,7 +145,15 @@ async function octets_du_module(base64) {
   const octets = new Uint8Array(texte.length);
   for (let i = 0; i < texte.length; i++) octets[i] = texte.charCodeAt(i);
   if (typeof DecompressionStream !== "function") return degzip(octets);
-  const flux = new Blob([octets]).stream().pipeThrough(new DecompressionStream("gzip"));
+  // From a stream of the page's own: a Blob's would go through the browser's
+  // blob store, many times slower while the page loads.
+  const source = new ReadableStream({
+    start(controleur) {
+      controleur.enqueue(octets);
+      controleur.close();
+    },
+  });
+  const flux = source.pipeThrough(new DecompressionStream("gzip"));
   return new Uint8Array(await new Response(flux).arrayBuffer());
 }
 
