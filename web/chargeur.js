@@ -17,6 +17,8 @@ function inflate(entree, taille) {
   let restants = 0;
   const bit = () => {
     if (restants === 0) {
+      // Damaged data ends here instead of running on forever.
+      if (lu >= entree.length) throw new Error("données DEFLATE tronquées");
       octet = entree[lu++];
       restants = 8;
     }
@@ -140,21 +142,30 @@ function degzip(octets) {
   return inflate(octets.subarray(debut, n - 8), taille);
 }
 
-async function octets_du_module(base64) {
-  const texte = atob(base64);
-  const octets = new Uint8Array(texte.length);
-  for (let i = 0; i < texte.length; i++) octets[i] = texte.charCodeAt(i);
-  if (typeof DecompressionStream !== "function") return degzip(octets);
+// The module compiled from the page's base64: decoded by the browser where
+// it can, unpacked by DecompressionStream and compiled as the bytes come,
+// else by the page's own inflater.
+function compile_module(base64) {
+  let octets;
+  if (typeof Uint8Array.fromBase64 === "function") octets = Uint8Array.fromBase64(base64);
+  else {
+    const texte = atob(base64);
+    octets = new Uint8Array(texte.length);
+    for (let i = 0; i < texte.length; i++) octets[i] = texte.charCodeAt(i);
+  }
+  if (typeof DecompressionStream !== "function") return WebAssembly.compile(degzip(octets));
   // From a stream of the page's own: a Blob's would go through the browser's
   // blob store, many times slower while the page loads.
-  const source = new ReadableStream({
+  const flux = new ReadableStream({
     start(controleur) {
       controleur.enqueue(octets);
       controleur.close();
     },
-  });
-  const flux = source.pipeThrough(new DecompressionStream("gzip"));
-  return new Uint8Array(await new Response(flux).arrayBuffer());
+  }).pipeThrough(new DecompressionStream("gzip"));
+  if (typeof WebAssembly.compileStreaming === "function") {
+    return WebAssembly.compileStreaming(new Response(flux, { headers: { "Content-Type": "application/wasm" } }));
+  }
+  return new Response(flux).arrayBuffer().then((tampon) => WebAssembly.compile(tampon));
 }
 
 {
@@ -162,9 +173,7 @@ async function octets_du_module(base64) {
   // Unpacked and compiled while the page parses and builds its window; the
   // factory then only instantiates. A failure reaches whoever calls the
   // factory, which tells the pupil.
-  const module = octets_du_module(document.getElementById("module").textContent).then((octets) =>
-    WebAssembly.compile(octets),
-  );
+  const module = new Promise((resoudre) => resoudre(compile_module(document.getElementById("module").textContent)));
   module.catch(() => {});
   QuadriloModule = (options) =>
     new Promise((resoudre, rejeter) => {

@@ -3,7 +3,8 @@
 
 """What the page's lighter form must not lose: the font, cut down to
 Windows-1252, draws every character it drew, as it drew it; the module,
-packed inside the page, unpacks where the browser has no DecompressionStream.
+packed inside the page, loads where the browser lacks what the loader
+prefers (DecompressionStream, Uint8Array.fromBase64, compileStreaming).
 
     ctest --preset page -R page_chargement"""
 
@@ -72,29 +73,38 @@ class TestPolice(unittest.TestCase):
         self.assertEqual({chr(u) for u in cmap} - set(windows1252) - design, set())
 
 
-class TestSansDecompression(Chromium):
-    # Without the browser's DecompressionStream the page's own inflater
-    # unpacks the module: the same exercise, its boxes waiting for the pupil.
-    def test_parcours_sans_decompressionstream(self):
-        p = self.p
-        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "delete window.DecompressionStream;"})
-        try:
-            p.demarre()
-            self.assertFalse(p.js("return 'DecompressionStream' in window"))
-            self.assertEqual(p.focus(), "info1")
-            p.saisit("info1", "ab")
-            self.assertEqual(p.boites(), [("quadrilo", "Le nom du triangle doit être composé de "
-                                           "trois lettres majuscules.", "OK")])
-            p.js("arguments[0].value = ''", p.e("info1"))
-            depart, reponses, finale = HYPOTENUSE
-            p.commence(depart)
-            p.accepte(*reponses)
-            p.repond(finale)
-            self.assertEqual(p.boites(), [("quadrilo", SUCCES, "OK")])
-        finally:
-            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                {"identifier": retenue["identifier"]})
+class TestChargeurs(Chromium):
+    # Where the browser lacks what the loader prefers, it takes the older
+    # way: the same exercise, its boxes waiting for the pupil.
+    def test_parcours_par_chaque_chargeur(self):
+        cas = {
+            # base64 by atob, the page's own inflater, compile from bytes
+            "sans DecompressionStream ni fromBase64":
+                "delete window.DecompressionStream; delete Uint8Array.fromBase64;",
+            # DecompressionStream, then compile from bytes
+            "sans compileStreaming": "delete WebAssembly.compileStreaming;",
+        }
+        for nom, absent in cas.items():
+            with self.subTest(nom):
+                p = self.p
+                retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                              {"source": absent})
+                try:
+                    p.demarre()
+                    self.assertEqual(p.focus(), "info1")
+                    p.saisit("info1", "ab")
+                    self.assertEqual(p.boites(), [(
+                        "quadrilo", "Le nom du triangle doit être composé de trois lettres "
+                        "majuscules.", "OK")])
+                    p.js("arguments[0].value = ''", p.e("info1"))
+                    depart, reponses, finale = HYPOTENUSE
+                    p.commence(depart)
+                    p.accepte(*reponses)
+                    p.repond(finale)
+                    self.assertEqual(p.boites(), [("quadrilo", SUCCES, "OK")])
+                finally:
+                    p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": retenue["identifier"]})
 
 
 if __name__ == "__main__":
