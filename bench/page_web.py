@@ -134,7 +134,7 @@ def but(valeur, limite):
 
 def main():
     page = sys.argv[1]
-    essais = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    essais = int(sys.argv[2]) if len(sys.argv) > 2 else 31
     with open(page, "rb") as f:
         octets = f.read()
     texte = octets.decode("utf-8")
@@ -177,23 +177,29 @@ def main():
     def mediane(liste, i):
         return statistics.median(m[i] for m in liste)
 
-    boite_p, boite_r = mediane(pages, 0), mediane(references, 0)
-    pret = mediane(pages, 1)
+    # Each round's page against the bare page of the same round, so that the
+    # machine's load, which drifts, weighs on both alike.
+    def rapport(i):
+        return statistics.median(p[i] / r[0] for p, r in zip(pages, references))
+
+    boite_p, boite_r, pret = mediane(pages, 0), mediane(references, 0), mediane(pages, 1)
     charge_p, charge_r = mediane(pages, 2), mediane(references, 2)
-    print(f"medians of {essais} runs, turn about, from navigation start:")
+    r_boite, r_pret = rapport(0), rapport(1)
+    r_charge = statistics.median(p[2] / r[2] for p, r in zip(pages, references))
+    print(f"medians of {essais} rounds, turn about, from navigation start; ratios are the "
+          f"medians of each round's page against that round's bare page:")
     print(f"  introduction box's first frame: page {boite_p:.1f} ms, bare page {boite_r:.1f} ms; "
-          f"ratio {boite_p / boite_r:.2f} (goal at most {GOAL_BOX}: "
-          f"{but(boite_p / boite_r, GOAL_BOX)})")
+          f"ratio {r_boite:.2f} (goal at most {GOAL_BOX}: {but(r_boite, GOAL_BOX)})")
     print(f"  main window ready (box closed at its first frame, focus in info1): {pret:.1f} ms; "
-          f"ratio to the bare page's box {pret / boite_r:.2f} (goal at most {GOAL_READY}: "
-          f"{but(pret / boite_r, GOAL_READY)})")
+          f"ratio to the bare page's box {r_pret:.2f} (goal at most {GOAL_READY}: "
+          f"{but(r_pret, GOAL_READY)})")
     print(f"  load event: page {charge_p:.1f} ms, bare page {charge_r:.1f} ms; "
-          f"ratio {charge_p / charge_r:.2f}")
+          f"ratio {r_charge:.2f}")
     print(f"once ready: wasm memory {memoire_page[0]:,} bytes "
           f"(bare page {memoire_reference[0]:,}); JavaScript heap used {memoire_page[1]:,} bytes "
           f"(bare page {memoire_reference[1]:,})")
-    manques = (compresse > GOAL_GZIP or brut > GOAL_RAW or boite_p / boite_r > GOAL_BOX
-               or pret / boite_r > GOAL_READY)
+    manques = (compresse > GOAL_GZIP or brut > GOAL_RAW or r_boite > GOAL_BOX
+               or r_pret > GOAL_READY)
     return 1 if manques else 0
 
 
