@@ -587,7 +587,7 @@ class Plateforme:
             with self.subTest(**reglages):
                 self.serveur.recus.clear()
                 p = self.ouvre(**reglages)
-                self.attend_journal(p, 6)
+                p.attend(lambda: "LMSCommit" in [a[0] for a in self.journal()], "a commit")
                 journal = self.quitte()
                 if reglages["moodle"] == "sans_requete":
                     self.assertEqual(journal[-1], appel("LMSFinish", ""))
