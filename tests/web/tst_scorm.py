@@ -5,7 +5,8 @@
 package's page inside a test platform (scorm-again's SCORM 1.2 run-time as
 the API, the page in a frame), in headless Chromium and in WebKitGTK: the
 calls in their order, the lesson status after a solved and an abandoned
-exercise, the session time, and platforms that fail.
+exercise, the session time, each step as an interaction, platforms that fail
+once or for good, and one that behaves as Moodle's player.
 
     /usr/bin/python3 tests/web/tst_scorm.py build-web/quadrilo-scorm.zip scorm12.js [TEST...]
 
