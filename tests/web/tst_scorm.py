@@ -31,7 +31,7 @@ import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from navigateur import Navigateur, NavigateurWebKit, Serveur  # noqa: E402
-from tst_page import CONSIGNE, HYPOTENUSE, INTRODUCTION, SUCCES, Page  # noqa: E402
+from tst_page import HYPOTENUSE, SUCCES, Page  # noqa: E402
 
 PAQUET = None
 RUNTIME = None
@@ -402,8 +402,9 @@ class Plateforme:
         return journal
 
     @staticmethod
-    def elements(journal, nom="LMSSetValue"):
-        return [a[0] for n, a, _ in journal if n == nom]
+    def elements(journal):
+        """The elements set, in order."""
+        return [a[0] for n, a, _ in journal if n == "LMSSetValue"]
 
     @staticmethod
     def statuts(journal):
