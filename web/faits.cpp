@@ -51,6 +51,18 @@ const char* nom(Evenement e) {
     return nom_evenement(e);
 }
 
+const char* nom(Verdict v) {
+    switch (v) {
+    case Verdict::acceptee:
+        return "acceptee";
+    case Verdict::refusee:
+        return "refusee";
+    case Verdict::aide:
+        return "aide";
+    }
+    return "";
+}
+
 const char* nom(Avancement a) {
     switch (a) {
     case Avancement::exercice_commence:
@@ -196,6 +208,7 @@ std::string faits() {
     j += "\"genres_boite\": " + numeros(GenreBoite::erreur) + ",\n";
     j += "\"evenements\": " + numeros(Evenement::changement) + ",\n";
     j += "\"avancement\": " + numeros(Avancement::cote_trouve) + ",\n";
+    j += "\"verdicts\": " + numeros(Verdict::aide) + ",\n";
     j += "\"boites\": {\"titre\": " + chaine(nom_programme) +
          ", \"titre_avertissement\": " + chaine(titre_avertissement) +
          ", \"titre_information\": " + chaine(titre_information) +

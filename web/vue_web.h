@@ -23,7 +23,8 @@ class VueWeb final : public Vue {
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
     void question_posee(std::uint8_t num_question) override;
-    void avancement(Avancement etape) override; // web/avancement.cpp
+    void avancement(Avancement etape) override;     // web/avancement.cpp
+    void rapporte(const Rapport& rapport) override; // web/avancement.cpp
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
     void boite_erreur(std::string_view texte) override;
