@@ -65,8 +65,11 @@ function cree_disposition(faits, formulaire, cadre) {
       const couvert = Math.max(0, window.innerHeight - vue.height - vue.offsetTop);
       racine.style.setProperty("--clavier", `${couvert}px`);
     };
-    vue.addEventListener("resize", ajuste);
-    vue.addEventListener("scroll", ajuste);
+    // The two viewports change size one after the other: measured once both have.
+    const plus_tard = () => requestAnimationFrame(ajuste);
+    vue.addEventListener("resize", plus_tard);
+    vue.addEventListener("scroll", plus_tard);
+    window.addEventListener("resize", plus_tard);
     ajuste();
   }
 
@@ -181,5 +184,5 @@ function cree_disposition(faits, formulaire, cadre) {
 
   suit_la_largeur();
   suit_le_clavier();
-  return { arrange, replace };
+  return { arrange, replace, ajuste_textes };
 }

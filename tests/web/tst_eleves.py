@@ -131,10 +131,10 @@ class Navigation(unittest.TestCase):
         if not self.journal_attendu:
             self.assertEqual(journal, [])
 
-    def taille(self, largeur, hauteur, echelle=1):
+    def taille(self, largeur, hauteur, echelle=1, mobile=False):
         d = self.p.d
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": largeur, "height": hauteur, "deviceScaleFactor": echelle, "mobile": False})
+            "width": largeur, "height": hauteur, "deviceScaleFactor": echelle, "mobile": mobile})
         self.p.attend(lambda: self.p.js("return innerWidth") == largeur, "the new size")
         # The layout follows the size within two frames.
         self.p.js("return new Promise((r) => requestAnimationFrame(() =>"
@@ -241,7 +241,7 @@ class Eleves(Navigation):
         p = self.p
         p.demarre()
         p.commence(HYPOTENUSE[0])
-        self.taille(360, 340)
+        self.taille(360, 340, mobile=True)
         en_vue = """
             const e = arguments[0], r = e.getBoundingClientRect();
             const dessus = document.elementFromPoint((r.left + r.right) / 2,
