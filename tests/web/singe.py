@@ -134,7 +134,7 @@ class Singe:
                      windowsVirtualKeyCode=13, text="\r")
             self.cdp("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
                      windowsVirtualKeyCode=13)
-        elif choix < 0.97:
+        elif choix < 0.95:
             # A box's answer, when one is open.
             boutons = self.d.execute_script("""
                 const b = document.getElementById('boite');

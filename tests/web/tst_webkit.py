@@ -82,6 +82,9 @@ class TestWebKit(unittest.TestCase):
                     self.assertFalse(p.boite_ouverte(), reponse)
                 self.assertEqual(p.focus(), "resultat")
                 self.assertEqual(rouges(p), [rouge])
+                # Bold too, for an eye that does not see red.
+                self.assertGreaterEqual(int(p.js("return getComputedStyle(arguments[0])"
+                                                 ".fontWeight", p.e(rouge))), 700)
                 self.touches(finale, Keys.RETURN)
                 self.assertEqual(p.boite(), ("quadrilo", SUCCES, "OK"))
                 self.touches(Keys.RETURN)
