@@ -364,7 +364,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     if (e?.classList.contains("en-rouge")) {
       const note = formulaire.querySelector("textarea")?.value.replace(/\s+/g, " ").trim() ?? "";
       annonce.textContent = `${note} En rouge : ${e.dataset.contexte ?? ""}, ${valeur_de(e).textContent}.`;
-    } else if (!deja && apparues.length > 0) {
+    } else if (!deja && !formulaire.hidden && apparues.length > 0) {
       annonce.textContent = apparues.map((a) => a.getAttribute("aria-label") ?? "").join(" ");
     }
   }

@@ -255,6 +255,8 @@ class TestPage(Chromium):
         p.ferme()
         p.attend(lambda: p.focus() == "info1", "the focus in info1")
         self.assertFalse(p.js("return document.getElementById('Form1').hidden"))
+        # The focus says where the pupil starts; nothing else is announced.
+        self.assertEqual(p.texte("annonce"), "")
         montres = {n for n in PLACES if p.visible(n)}
         # The side labels are shown, but empty.
         self.assertEqual(montres, {"Image1", "cote1", "cote2", "cote0", "etape1", "info1",
