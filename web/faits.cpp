@@ -11,6 +11,7 @@
 #include "design/questions.h"
 #include "exercise/programme.h"
 #include "exercise/vue.h"
+#include "web/vue_web.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,6 +60,18 @@ const char* nom(Verdict v) {
         return "refusee";
     case Verdict::aide:
         return "aide";
+    }
+    return "";
+}
+
+const char* nom(Clavier c) {
+    switch (c) {
+    case Clavier::lettres:
+        return "lettres";
+    case Clavier::nombre:
+        return "nombre";
+    case Clavier::unite:
+        return "unite";
     }
     return "";
 }
@@ -132,6 +145,12 @@ std::string controle(const DescriptionControle& d) {
     const bool grande = std::find(controles_police_grande.begin(), controles_police_grande.end(),
                                   d.id) != controles_police_grande.end();
     std::string evenement = "null";
+    std::string clavier = "null";
+    for (const ClavierDeBoite& c : claviers) {
+        if (c.id == d.id) {
+            clavier = std::to_string(static_cast<int>(c.clavier));
+        }
+    }
     for (const Liaison& l : liaisons) {
         if (l.controle == d.id) {
             evenement = std::to_string(static_cast<int>(l.evenement));
@@ -146,7 +165,7 @@ std::string controle(const DescriptionControle& d) {
            ", \"visible\": " + (d.visible ? "true" : "false") + ", \"texte\": " + chaine(d.texte) +
            ", \"ordre\": " + std::to_string(d.ordre_tabulation) +
            ", \"bulle\": " + chaine(d.bulle) + ", \"grande\": " + (grande ? "true" : "false") +
-           ", \"evenement\": " + evenement +
+           ", \"evenement\": " + evenement + ", \"clavier\": " + clavier +
            ", \"nom_accessible\": " + chaine(texte_de(d.id, noms_accessibles)) +
            ", \"description\": " + chaine(texte_de(d.id, descriptions_accessibles)) + "}";
 }
@@ -209,6 +228,7 @@ std::string faits() {
     j += "\"evenements\": " + numeros(Evenement::changement) + ",\n";
     j += "\"avancement\": " + numeros(Avancement::cote_trouve) + ",\n";
     j += "\"verdicts\": " + numeros(Verdict::aide) + ",\n";
+    j += "\"claviers\": " + numeros(Clavier::unite) + ",\n";
     j += "\"boites\": {\"titre\": " + chaine(nom_programme) +
          ", \"titre_avertissement\": " + chaine(titre_avertissement) +
          ", \"titre_information\": " + chaine(titre_information) +

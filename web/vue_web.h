@@ -6,9 +6,35 @@
 // Unicode on the page's.
 #pragma once
 
+#include "design/controles.h"
+#include "design/questions.h"
 #include "exercise/vue.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+// The on-screen keyboard a box opens on a phone: capitals for a triangle's
+// letters, the decimal keypad for a number, plain lower-case for a unit.
+enum class Clavier : std::uint8_t { lettres, nombre, unite };
+
+constexpr Clavier clavier_de(SorteQuestion s) {
+    return s == SorteQuestion::sommet ? Clavier::lettres : Clavier::nombre;
+}
+
+struct ClavierDeBoite {
+    Controle id;
+    Clavier clavier;
+};
+// Each box's keyboard at the start; the answer box's then follows its question.
+inline constexpr std::array<ClavierDeBoite, 6> claviers{{
+    {Controle::info1, Clavier::lettres},
+    {Controle::info2, Clavier::lettres},
+    {Controle::info3, Clavier::lettres},
+    {Controle::info4, Clavier::unite},
+    {Controle::case_reponse, clavier_de(places_questions[0].sorte)},
+    {Controle::resultat, Clavier::nombre},
+}};
 
 class VueWeb final : public Vue {
   public:
