@@ -9,6 +9,17 @@ namespace {
 
 const std::string capitales = "Utilise des lettres capitales.";
 
+// A set-up line's verdict goes to the view before the message that explains
+// a refusal.
+void refuse(Vue& vue, Controle ligne, std::string_view texte, std::string_view message) {
+    vue.rapporte({Verdict::refusee, ligne, 0, texte});
+    vue.boite_message(message);
+}
+
+void accepte(Vue& vue, Controle ligne, std::string_view texte) {
+    vue.rapporte({Verdict::acceptee, ligne, 0, texte});
+}
+
 } // namespace
 
 // Only A to Z: accented capitals, small letters and digits are no capitals.
@@ -39,14 +50,16 @@ void Resol::info1KeyDown(int Key) {
     const std::string triangle = vue_.lit(Controle::info1);
     // The length comes first, so "ab" is told to have three letters.
     if (triangle.size() != 3) {
-        vue_.boite_message(u8"Le nom du triangle doit être composé de trois lettres "
-                           "majuscules."_cp1252);
+        refuse(vue_, Controle::info1, triangle,
+               u8"Le nom du triangle doit être composé de trois lettres "
+               "majuscules."_cp1252);
         return;
     }
     if (!majuscules(triangle)) {
-        vue_.boite_message("Ecris le nom du triangle en majuscules.");
+        refuse(vue_, Controle::info1, triangle, "Ecris le nom du triangle en majuscules.");
         return;
     }
+    accepte(vue_, Controle::info1, triangle);
     vue_.montre(Controle::etape2);
     vue_.vide(Controle::info2);
     vue_.montre(Controle::info2);
@@ -59,19 +72,21 @@ void Resol::info2KeyDown(int Key) {
     }
     const std::string angle = vue_.lit(Controle::info2);
     if (angle.size() != 1) {
-        vue_.boite_message("Il ne doit y avoir qu'une seule lettre.");
+        refuse(vue_, Controle::info2, angle, "Il ne doit y avoir qu'une seule lettre.");
         return;
     }
     if (!majuscules(angle)) {
-        vue_.boite_message(capitales);
+        refuse(vue_, Controle::info2, angle, capitales);
         return;
     }
     // The triangle's line may have been edited since it passed.
     if (!est_sommet(lettre(angle, 1), vue_.lit(Controle::info1))) {
-        vue_.boite_message(u8"Le sommet de l'angle droit doit être un des sommets du "
-                           "triangle."_cp1252);
+        refuse(vue_, Controle::info2, angle,
+               u8"Le sommet de l'angle droit doit être un des sommets du "
+               "triangle."_cp1252);
         return;
     }
+    accepte(vue_, Controle::info2, angle);
     vue_.montre(Controle::etape3);
     vue_.vide(Controle::info3);
     vue_.montre(Controle::info3);
@@ -84,23 +99,25 @@ void Resol::info3KeyDown(int Key) {
     }
     const std::string cherche = vue_.lit(Controle::info3);
     if (cherche.size() != 2) {
-        vue_.boite_message("Il doit y avoir deux lettres.");
+        refuse(vue_, Controle::info3, cherche, "Il doit y avoir deux lettres.");
         return;
     }
     if (!majuscules(cherche)) {
-        vue_.boite_message(capitales);
+        refuse(vue_, Controle::info3, cherche, capitales);
         return;
     }
     const std::string triangle = vue_.lit(Controle::info1);
     if (!est_sommet(lettre(cherche, 1), triangle) || !est_sommet(lettre(cherche, 2), triangle)) {
-        vue_.boite_message(u8"Le côté cherché doit avoir pour extrémités deux sommets du "
-                           "triangle."_cp1252);
+        refuse(vue_, Controle::info3, cherche,
+               u8"Le côté cherché doit avoir pour extrémités deux sommets du "
+               "triangle."_cp1252);
         return;
     }
     if (lettre(cherche, 1) == lettre(cherche, 2)) {
-        vue_.boite_message(u8"Tu as écrit deux fois le même sommet."_cp1252);
+        refuse(vue_, Controle::info3, cherche, u8"Tu as écrit deux fois le même sommet."_cp1252);
         return;
     }
+    accepte(vue_, Controle::info3, cherche);
     // The focus stays here; the unit is chosen with the mouse or typed.
     vue_.montre(Controle::etape4);
     vue_.ecrit(Controle::info4, "");

@@ -25,7 +25,11 @@ void Resol::case_reponseKeyDown(int Key) {
     if (Key != touche_entree) {
         return;
     }
-    if (verifie_reponse()) {
+    const std::uint8_t q = num_question_;
+    const bool acceptee = verifie_reponse();
+    const Controle boite = q == 12 ? Controle::resultat : Controle::case_reponse;
+    vue_.rapporte({acceptee ? Verdict::acceptee : Verdict::refusee, boite, q, vue_.lit(boite)});
+    if (acceptee) {
         question_suivante();
     } else {
         message_erreur();
@@ -113,6 +117,7 @@ void Resol::revele(Etendu valeur) {
 
 // Shows the expected value and nothing more: the pupil still types it.
 void Resol::Button4Click() {
+    vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, {}});
     switch (num_question_) {
     case 7:
     case 10:
@@ -149,6 +154,7 @@ void Resol::Button4Click() {
 }
 
 void Resol::Button5Click() {
+    vue_.rapporte({Verdict::aide, Controle::Button5, num_question_, {}});
     vue_.boite_message(u8"Dans un triangle rectangle, le carré de l'hypoténuse est "
                        "égal à la somme des carrés des deux autres côtés."_cp1252);
 }

@@ -16,6 +16,20 @@
 // or the sought side is found (the success message is about to show).
 enum class Avancement : std::uint8_t { exercice_commence, cote_trouve };
 
+// What the logic made of one step of the pupil's: an entry judged, or a help
+// asked for.
+enum class Verdict : std::uint8_t { acceptee, refusee, aide };
+struct Rapport {
+    Verdict verdict;
+    // The box whose text was judged (info1, info2, info3, case_reponse,
+    // resultat), or the help button clicked (Button4, Button5).
+    Controle controle;
+    // The question asked then, 1 to 12; 0 for a set-up line.
+    std::uint8_t num_question;
+    // The text judged, as typed; empty for a help.
+    std::string_view reponse;
+};
+
 class Vue {
   public:
     virtual ~Vue() = default;
@@ -36,6 +50,9 @@ class Vue {
     virtual void question_posee(std::uint8_t num_question) = 0;
     // For a front-end that reports the pupil's progress; others ignore it.
     virtual void avancement(Avancement) {}
+    // Each step as it is judged, before its hint or its advance; for a
+    // front-end that reports them, others ignore it.
+    virtual void rapporte(const Rapport&) {}
 
     // A text and OK, under the application title.
     virtual void boite_message(std::string_view texte) = 0;

@@ -36,14 +36,15 @@ for groupe in "$@"; do
     web | web-test)
         # The page needs no Qt: emscripten, the font it embeds, fonttools
         # to keep of that font the characters the program can hold, zopfli
-        # to pack the module, terser to shorten the scripts; its tests a real Chromium and WebKitGTK (under
-        # a virtual display) driven through Selenium, xmllint for the SCORM
-        # manifest, and npm for the test tools of tests/web/package.json (a
-        # node that brings its own npm conflicts with Debian's).
+        # to pack the module, terser to shorten the scripts; its tests a real
+        # Chromium and WebKitGTK (under a virtual display) driven through
+        # Selenium, Firefox ESR driven by puppeteer-core, xmllint for the
+        # SCORM manifest, and npm for the test tools of tests/web/package.json
+        # (a node that brings its own npm conflicts with Debian's).
         seuls="$seuls cmake make emscripten fonts-comic-neue fonttools zopfli node-terser"
         if [ "$groupe" = web-test ]; then
             seuls="$seuls chromium chromium-driver python3-selenium python3-pil webkit2gtk-driver
-                xvfb xauth libxml2-utils"
+                firefox-esr xvfb xauth libxml2-utils"
             command -v npm >/dev/null || seuls="$seuls npm"
             npm_aussi=1
         fi

@@ -35,7 +35,7 @@ verifie_shellcheck() {
 # web-test installs it).
 verifie_web() {
     echo "== biome"
-    git ls-files -z 'web/*.js' 'web/*.css' biome.jsonc |
+    git ls-files -z 'web/*.js' 'web/*.css' 'tests/web/*.mjs' biome.jsonc |
         xargs -0 "$racine/tests/web/node_modules/.bin/biome" ci --error-on-warnings --colors=off
 }
 

@@ -27,16 +27,28 @@ function cree_boites(faits, principal, panne) {
     genre: genres.message,
     // The open box's answer.
     reponse: "",
+    // What answers the call waiting on the open box, once it is closed.
+    fin: null,
     // The introduction box the page opened by itself, until the logic shows
     // its first box: closed meanwhile or not, that is the same box.
-    initiale: {
-      texte: texte_boite.textContent,
-      fermee: new Promise((resoudre) => {
-        if (!boite.hasAttribute("open")) resoudre(false);
-        else boite.addEventListener("close", () => resoudre(false), { once: true });
-      }),
-    },
+    initiale: { texte: texte_boite.textContent, fermee: null },
   };
+  etat.initiale.fermee = new Promise((resoudre) => {
+    if (!boite.hasAttribute("open")) resoudre(false);
+    else attend_fermeture(() => resoudre(false));
+  });
+
+  function attend_fermeture(fin) {
+    etat.fin = fin;
+  }
+
+  // The box is closed, by the page or by the browser: the call waiting on it
+  // goes on.
+  function termine() {
+    const fin = etat.fin;
+    etat.fin = null;
+    fin?.();
+  }
 
   function ouverte() {
     return boite.hasAttribute("open");
@@ -52,6 +64,8 @@ function cree_boites(faits, principal, panne) {
     }
   }
 
+  // The box leaves the top layer however close() fares: taken out of the
+  // document and put back, a modal dialog is modal no more.
   function ferme(reponse) {
     if (!ouverte()) return;
     etat.reponse = reponse;
@@ -59,10 +73,21 @@ function cree_boites(faits, principal, panne) {
       boite.close();
     } catch {
       boite.removeAttribute("open");
-      boite.dispatchEvent(new Event("close"));
+      boite.parentNode.insertBefore(boite, boite.nextSibling);
+    } finally {
+      try {
+        boite.classList.remove("secours");
+        principal.inert = false;
+      } finally {
+        termine();
+      }
     }
-    boite.classList.remove("secours");
-    principal.inert = false;
+  }
+
+  // A box still open when no call waits on it any more (its call failed
+  // after opening it) is closed, so that the page is never left inert.
+  function ferme_orpheline() {
+    if (ouverte() && etat.fin === null) ferme("");
   }
 
   // Resolves to true only for Yes; Escape answers No.
@@ -81,16 +106,11 @@ function cree_boites(faits, principal, panne) {
     bouton_non.hidden = !oui_non;
     etat.reponse = "";
     const fermee = new Promise((resoudre) => {
-      boite.addEventListener(
-        "close",
-        () => {
-          // The focus goes back to the control that held it, if it still can.
-          if (avant instanceof HTMLElement && avant !== document.body && !avant.hidden && !avant.disabled)
-            avant.focus();
-          resoudre(etat.reponse === "oui");
-        },
-        { once: true },
-      );
+      attend_fermeture(() => {
+        resoudre(etat.reponse === "oui");
+        // The focus goes back to the control that held it, if it still can.
+        if (avant instanceof HTMLElement && avant !== document.body && !avant.hidden && !avant.disabled) avant.focus();
+      });
     });
     ouvre();
     bouton_defaut.focus();
@@ -149,11 +169,16 @@ function cree_boites(faits, principal, panne) {
       }
     }
   });
+  // The browser may close the box by itself (a repeated Escape); a close
+  // event that comes after a newer box opened is that of the older one.
+  boite.addEventListener("close", () => {
+    if (!ouverte()) termine();
+  });
   boite.addEventListener("cancel", (e) => {
     e.preventDefault();
     ferme("non");
   });
   for (const b of [bouton_defaut, bouton_non]) b.addEventListener("click", () => ferme(b.value));
 
-  return { ouverte, ferme, boite: boite_du_programme, signale, montre_panne };
+  return { ouverte, ferme_orpheline, boite: boite_du_programme, signale, montre_panne };
 }

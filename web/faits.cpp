@@ -11,6 +11,7 @@
 #include "design/questions.h"
 #include "exercise/programme.h"
 #include "exercise/vue.h"
+#include "web/vue_web.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,6 +50,30 @@ const char* nom(GenreBoite g) {
 
 const char* nom(Evenement e) {
     return nom_evenement(e);
+}
+
+const char* nom(Verdict v) {
+    switch (v) {
+    case Verdict::acceptee:
+        return "acceptee";
+    case Verdict::refusee:
+        return "refusee";
+    case Verdict::aide:
+        return "aide";
+    }
+    return "";
+}
+
+const char* nom(Clavier c) {
+    switch (c) {
+    case Clavier::lettres:
+        return "lettres";
+    case Clavier::nombre:
+        return "nombre";
+    case Clavier::unite:
+        return "unite";
+    }
+    return "";
 }
 
 const char* nom(Avancement a) {
@@ -120,6 +145,12 @@ std::string controle(const DescriptionControle& d) {
     const bool grande = std::find(controles_police_grande.begin(), controles_police_grande.end(),
                                   d.id) != controles_police_grande.end();
     std::string evenement = "null";
+    std::string clavier = "null";
+    for (const ClavierDeBoite& c : claviers) {
+        if (c.id == d.id) {
+            clavier = std::to_string(static_cast<int>(c.clavier));
+        }
+    }
     for (const Liaison& l : liaisons) {
         if (l.controle == d.id) {
             evenement = std::to_string(static_cast<int>(l.evenement));
@@ -134,7 +165,7 @@ std::string controle(const DescriptionControle& d) {
            ", \"visible\": " + (d.visible ? "true" : "false") + ", \"texte\": " + chaine(d.texte) +
            ", \"ordre\": " + std::to_string(d.ordre_tabulation) +
            ", \"bulle\": " + chaine(d.bulle) + ", \"grande\": " + (grande ? "true" : "false") +
-           ", \"evenement\": " + evenement +
+           ", \"evenement\": " + evenement + ", \"clavier\": " + clavier +
            ", \"nom_accessible\": " + chaine(texte_de(d.id, noms_accessibles)) +
            ", \"description\": " + chaine(texte_de(d.id, descriptions_accessibles)) + "}";
 }
@@ -196,6 +227,8 @@ std::string faits() {
     j += "\"genres_boite\": " + numeros(GenreBoite::erreur) + ",\n";
     j += "\"evenements\": " + numeros(Evenement::changement) + ",\n";
     j += "\"avancement\": " + numeros(Avancement::cote_trouve) + ",\n";
+    j += "\"verdicts\": " + numeros(Verdict::aide) + ",\n";
+    j += "\"claviers\": " + numeros(Clavier::unite) + ",\n";
     j += "\"boites\": {\"titre\": " + chaine(nom_programme) +
          ", \"titre_avertissement\": " + chaine(titre_avertissement) +
          ", \"titre_information\": " + chaine(titre_information) +

@@ -6,7 +6,7 @@
 // that the desktop's window answers. Nothing of the exercise.
 
 // biome-ignore lint/correctness/noUnusedVariables: web/quadrilo.js calls it, once the build has joined the parts
-function cree_fenetre(faits, formulaire, annonce, pont, boites) {
+function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
   const svg = "http://www.w3.org/2000/svg";
   const G = faits.genres;
   const E = faits.evenements;
@@ -19,7 +19,36 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
     separateur: ",",
     // The area just marked red, announced once the call ends.
     aire_rouge: null,
+    // Boxes shown during the call, and whether it announced anything itself.
+    apparues: [],
+    annonce_faite: false,
   };
+  // What each keyboard of faits.claviers sets on a box.
+  const K = faits.claviers;
+  const claviers = {
+    [K.lettres]: { autocapitalize: "characters", inputmode: "text" },
+    [K.nombre]: { autocapitalize: "none", inputmode: "decimal" },
+    [K.unite]: { autocapitalize: "none", inputmode: "text" },
+  };
+
+  function prend_le_focus(c) {
+    return c && !c.hasAttribute("hidden") && !c.disabled;
+  }
+
+  // The desktop moves the focus on to the next control in tab order when
+  // the control that holds it is hidden or disabled; so does the page,
+  // never leaving the focus nowhere.
+  function passe_le_focus(e) {
+    const ordre = etat.ordre_tabulation;
+    const i = ordre.indexOf(e);
+    for (let k = 1; k <= ordre.length; k++) {
+      const c = ordre[(i + k) % ordre.length];
+      if (prend_le_focus(c)) {
+        c.focus();
+        return;
+      }
+    }
+  }
 
   function element_svg(nom, attributs) {
     const e = document.createElementNS(svg, nom);
@@ -175,7 +204,12 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
 
   const operations = {
     montre(id, visible) {
-      etat.controles[id].toggleAttribute("hidden", !visible);
+      const e = etat.controles[id];
+      const avait_le_focus = e.contains(document.activeElement);
+      const apparue = visible && e.hasAttribute("hidden");
+      e.toggleAttribute("hidden", !visible);
+      if (!visible && avait_le_focus) passe_le_focus(e);
+      if (apparue && e.tagName === "INPUT") etat.apparues.push(e);
     },
 
     ecrit(id, texte) {
@@ -193,8 +227,10 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
     },
 
     place(id, gauche, haut) {
-      etat.controles[id].style.left = `${gauche}px`;
-      etat.controles[id].style.top = `${haut}px`;
+      const e = etat.controles[id];
+      e.style.left = `${gauche}px`;
+      e.style.top = `${haut}px`;
+      disposition.replace(e);
     },
 
     largeur(id, largeur) {
@@ -210,7 +246,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
     // and forced colours mark it their own way. -1: the window's text colour.
     couleur(id, rgb) {
       const e = etat.controles[id];
-      e.style.color = rgb < 0 ? "" : couleur(rgb);
+      e.style.setProperty("--couleur-aire", rgb < 0 ? "" : couleur(rgb));
       e.classList.toggle("en-rouge", rgb >= 0);
       met_a_jour_contexte(e);
       if (rgb >= 0) etat.aire_rouge = e;
@@ -223,7 +259,15 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
     },
 
     active(id, actif) {
-      etat.controles[id].disabled = !actif;
+      const e = etat.controles[id];
+      const avait_le_focus = e === document.activeElement;
+      e.disabled = !actif;
+      if (!actif && avait_le_focus) passe_le_focus(e);
+    },
+
+    // A phone's on-screen keyboard: capitals, the decimal keypad or plain.
+    clavier(id, clavier) {
+      for (const [a, v] of Object.entries(claviers[clavier])) etat.controles[id].setAttribute(a, v);
     },
 
     nom_accessible(id, nom) {
@@ -232,6 +276,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
 
     annonce(texte) {
       annonce.textContent = texte;
+      etat.annonce_faite = true;
     },
 
     separateur(caractere) {
@@ -297,6 +342,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
       if (d.ordre >= 0 && d.genre !== G.panneau) etat.ordre_tabulation[d.ordre] = e;
       if (d.nom_accessible !== "") e.setAttribute("aria-label", d.nom_accessible);
       if (d.evenement !== null) relie(e, d.id, d.evenement);
+      if (d.clavier !== null) for (const [a, v] of Object.entries(claviers[d.clavier])) e.setAttribute(a, v);
       etat.controles[d.id] = e;
       formulaire.append(e);
       if (d.description !== "") decrit(e, d.description);
@@ -304,21 +350,34 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
     }
   }
 
-  // The final screen says which area to take the root of, with the note's words.
-  function annonce_aire_rouge() {
+  // At a call's end: the final screen says which area to take the root of,
+  // with the note's words; otherwise a box that appeared beside the focus
+  // (the unit box after the sought side) is named, as the pupil's next Tab
+  // would find it.
+  function fin_appel() {
     const e = etat.aire_rouge;
+    const apparues = etat.apparues.filter((a) => prend_le_focus(a) && a !== document.activeElement);
+    const deja = etat.annonce_faite;
     etat.aire_rouge = null;
-    if (e === null || !e.classList.contains("en-rouge")) return;
-    const note = formulaire.querySelector("textarea")?.value.replace(/\s+/g, " ").trim() ?? "";
-    annonce.textContent = `${note} En rouge : ${e.dataset.contexte ?? ""}, ${valeur_de(e).textContent}.`;
+    etat.apparues = [];
+    etat.annonce_faite = false;
+    if (e?.classList.contains("en-rouge")) {
+      const note = formulaire.querySelector("textarea")?.value.replace(/\s+/g, " ").trim() ?? "";
+      annonce.textContent = `${note} En rouge : ${e.dataset.contexte ?? ""}, ${valeur_de(e).textContent}.`;
+    } else if (!deja && !formulaire.hidden && apparues.length > 0) {
+      annonce.textContent = apparues.map((a) => a.getAttribute("aria-label") ?? "").join(" ");
+    }
   }
 
   // Tab and Shift+Tab follow the desktop's tab order over the controls that
   // can take the focus, and wrap round; an edit box so entered has its whole
   // text selected.
   function tabulation(e) {
-    if (e.key !== "Tab" || e.ctrlKey || e.altKey || e.metaKey || boites.ouverte()) return;
-    const possibles = etat.ordre_tabulation.filter((c) => c && !c.hasAttribute("hidden") && !c.disabled);
+    // WebKitGTK names Shift+Tab's key "Unidentified" (its keysym is
+    // ISO_Left_Tab); its code is still Tab.
+    const tab = e.key === "Tab" || (e.key === "Unidentified" && e.code === "Tab");
+    if (!tab || e.ctrlKey || e.altKey || e.metaKey || boites.ouverte()) return;
+    const possibles = etat.ordre_tabulation.filter(prend_le_focus);
     if (possibles.length === 0) return;
     e.preventDefault();
     const i = possibles.indexOf(document.activeElement);
@@ -343,5 +402,5 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites) {
   });
 
   construit();
-  return { vue, controles: etat.controles, croquis: etat.croquis, annonce_aire_rouge, montre };
+  return { vue, controles: etat.controles, croquis: etat.croquis, fin_appel, montre };
 }

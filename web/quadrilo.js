@@ -14,10 +14,14 @@ async function demarre() {
   const formulaire = document.getElementById(faits.formulaire.nom);
   const principal = document.querySelector("main");
   const boites = cree_boites(faits, principal, document.getElementById("panne"));
-  // After each call, the window announces the area just marked red.
-  const pont = cree_pont(boites, principal, () => fenetre.annonce_aire_rouge());
-  const fenetre = cree_fenetre(faits, formulaire, document.getElementById("annonce"), pont, boites);
+  // After each call, the window announces what the call brought, and a
+  // note box just shown grows to its text.
+  const pont = cree_pont(boites, principal, () => {
+    fenetre.fin_appel();
+    disposition.ajuste_textes();
+  });
   const disposition = cree_disposition(faits, formulaire, document.getElementById("cadre"));
+  const fenetre = cree_fenetre(faits, formulaire, document.getElementById("annonce"), pont, boites, disposition);
   try {
     await pont.demarre(QuadriloModule, fenetre.vue);
   } catch (e) {

@@ -35,6 +35,7 @@ EM_JS(void, js_active, (int id, int actif), { Module.fenetre.active(id, actif !=
 EM_JS(void, js_nom_accessible, (int id, const char* nom), {
     Module.fenetre.nom_accessible(id, UTF8ToString(nom));
 });
+EM_JS(void, js_clavier, (int id, int clavier), { Module.fenetre.clavier(id, clavier); });
 EM_JS(void, js_annonce, (const char* texte), { Module.fenetre.annonce(UTF8ToString(texte)); });
 // A modal box; the logic waits here, suspended, until the pupil closes it.
 // Resolves to 1 for Yes, 0 otherwise.
@@ -46,6 +47,10 @@ EM_ASYNC_JS(int, js_boite, (int genre, const char* titre, const char* texte), {
 namespace {
 
 int numero(Controle c) {
+    return static_cast<int>(c);
+}
+
+int numero(Clavier c) {
     return static_cast<int>(c);
 }
 
@@ -105,12 +110,14 @@ void VueWeb::active(Controle c, bool actif) {
 
 // The answer box is named after the question and what the arrow shows, and the
 // same words are announced, so that a screen reader gives the new question
-// without the pupil leaving the box.
+// without the pupil leaving the box; a phone opens the keyboard it asks for.
 void VueWeb::question_posee(std::uint8_t num_question) {
     if (num_question < 1 || num_question > places_questions.size()) {
         return;
     }
-    const std::string cible = places_questions[num_question - 1u].cible;
+    const PlaceQuestion& q = places_questions[num_question - 1u];
+    js_clavier(numero(Controle::case_reponse), numero(clavier_de(q.sorte)));
+    const std::string cible = q.cible;
     js_nom_accessible(numero(Controle::fleche), (prefixe_nom_fleche + cible).c_str());
     const std::string nom = utf8(lit(Controle::question)) + " (" + cible + ")";
     js_nom_accessible(numero(Controle::case_reponse), nom.c_str());

@@ -6,9 +6,35 @@
 // Unicode on the page's.
 #pragma once
 
+#include "design/controles.h"
+#include "design/questions.h"
 #include "exercise/vue.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+// The on-screen keyboard a box opens on a phone: capitals for a triangle's
+// letters, the decimal keypad for a number, plain lower-case for a unit.
+enum class Clavier : std::uint8_t { lettres, nombre, unite };
+
+constexpr Clavier clavier_de(SorteQuestion s) {
+    return s == SorteQuestion::sommet ? Clavier::lettres : Clavier::nombre;
+}
+
+struct ClavierDeBoite {
+    Controle id;
+    Clavier clavier;
+};
+// Each box's keyboard at the start; the answer box's then follows its question.
+inline constexpr std::array<ClavierDeBoite, 6> claviers{{
+    {Controle::info1, Clavier::lettres},
+    {Controle::info2, Clavier::lettres},
+    {Controle::info3, Clavier::lettres},
+    {Controle::info4, Clavier::unite},
+    {Controle::case_reponse, clavier_de(places_questions[0].sorte)},
+    {Controle::resultat, Clavier::nombre},
+}};
 
 class VueWeb final : public Vue {
   public:
@@ -23,7 +49,8 @@ class VueWeb final : public Vue {
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
     void question_posee(std::uint8_t num_question) override;
-    void avancement(Avancement etape) override; // web/avancement.cpp
+    void avancement(Avancement etape) override;     // web/avancement.cpp
+    void rapporte(const Rapport& rapport) override; // web/avancement.cpp
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
     void boite_erreur(std::string_view texte) override;

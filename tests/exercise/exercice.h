@@ -12,6 +12,7 @@
 #include <doctest/doctest.h>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -80,6 +81,26 @@ inline std::ostream& operator<<(std::ostream& os, Couleur c) {
 inline std::ostream& operator<<(std::ostream& os, const Boite& b) {
     return os << b.genre << " \"" << u(b.texte) << '"';
 }
+
+inline std::ostream& operator<<(std::ostream& os, const RapportVu& r) {
+    const char* verdict = r.verdict == Verdict::acceptee  ? "acceptee"
+                          : r.verdict == Verdict::refusee ? "refusee"
+                                                          : "aide";
+    return os << verdict << ' ' << r.controle << ' ' << r.num_question << " \"" << u(r.reponse)
+              << '"';
+}
+
+using Rapports = std::vector<RapportVu>;
+
+template <> struct doctest::StringMaker<Rapports> {
+    static String convert(const Rapports& rapports) {
+        std::ostringstream s;
+        for (const RapportVu& r : rapports) {
+            s << "\n  " << r;
+        }
+        return s.str().c_str();
+    }
+};
 
 template <> struct doctest::StringMaker<Textes> {
     static String convert(const Textes& textes) {

@@ -300,3 +300,77 @@ TEST_CASE("hints: the theorem recalled") {
           Textes{"Dans un triangle rectangle, le carré de l'hypoténuse est égal à la somme des "
                  "carrés des deux autres côtés."});
 }
+
+// Each answer judged is reported before its hint or its advance, with the
+// question it answered and its text as typed; each click on a help button
+// with the question then asked. A question passed over is not reported.
+TEST_CASE("reports: the answers judged and the help asked for") {
+    constexpr Controle case_reponse = Controle::case_reponse;
+    constexpr Controle resultat = Controle::resultat;
+    struct Cas {
+        const char* nom;
+        const char* depart;
+        Textes avant;
+        // Answers typed in turn, "Button4" and "Button5" standing for clicks;
+        // Yes to each warning.
+        Textes actions;
+        Rapports rapports;
+    };
+    const auto refusee = [](Controle c, int q, std::string_view t) {
+        return RapportVu{Verdict::refusee, c, q, w(t)};
+    };
+    const auto acceptee = [](Controle c, int q, std::string_view t) {
+        return RapportVu{Verdict::acceptee, c, q, w(t)};
+    };
+    const auto aide = [](Controle c, int q) { return RapportVu{Verdict::aide, c, q, ""}; };
+    const Textes cotes_3_4 = puis(sommets, {"3", "4"});
+    const Cas cas[] = {
+        {"a wrong area, the reveal, the right area",
+         hypotenuse,
+         cotes_3_4,
+         {"8", "Button4", "9"},
+         {refusee(case_reponse, 7, "8"), aide(Controle::Button4, 7),
+          acceptee(case_reponse, 7, "9")}},
+        {"the final answer in resultat, the theorem recalled",
+         hypotenuse,
+         puis(cotes_3_4, {"9", "16", "25"}),
+         {"cinq", "Button5", "5"},
+         {refusee(resultat, 12, "cinq"), aide(Controle::Button5, 12), acceptee(resultat, 12, "5")}},
+        {"the vertices, the text as typed",
+         hypotenuse,
+         {},
+         {"À", "A", "Button5"},
+         {refusee(case_reponse, 1, "À"), acceptee(case_reponse, 1, "A"),
+          aide(Controle::Button5, 2)}},
+        {"the hypotenuse's question passed over",
+         hypotenuse,
+         sommets,
+         {"3", "4", "9"},
+         {acceptee(case_reponse, 4, "3"), acceptee(case_reponse, 5, "4"),
+          acceptee(case_reponse, 7, "9")}},
+        {"the lengths given again",
+         cote1,
+         sommets,
+         {"3", "2", "3", "5"},
+         {acceptee(case_reponse, 5, "3"), refusee(case_reponse, 6, "2"),
+          acceptee(case_reponse, 5, "3"), acceptee(case_reponse, 6, "5")}},
+    };
+    for (const Cas& c : cas) {
+        CAPTURE(c.nom);
+        Exercice e;
+        e.commence(c.depart);
+        e.repond_tout(c.avant);
+        e.vue.rapports.clear();
+        e.vue.reponses_oui_non.assign(4, true);
+        for (const std::string& a : c.actions) {
+            if (a == "Button4") {
+                e.resol.Button4Click();
+            } else if (a == "Button5") {
+                e.resol.Button5Click();
+            } else {
+                e.repond(a);
+            }
+        }
+        CHECK(e.vue.rapports == c.rapports);
+    }
+}

@@ -143,6 +143,41 @@ TEST_CASE("set-up: the lines accepted in turn") {
     CHECK(e.vue.focus == Controle::info2);
 }
 
+// Each line is reported as it is judged, refused or accepted, with its text
+// as typed; the question number is 0 during the set-up, even after an
+// exercise that ended at question 12.
+TEST_CASE("set-up: each line reported") {
+    using enum Controle;
+    const auto refusee = [](Controle c, std::string_view t) {
+        return RapportVu{Verdict::refusee, c, 0, w(t)};
+    };
+    const auto acceptee = [](Controle c, std::string_view t) {
+        return RapportVu{Verdict::acceptee, c, 0, w(t)};
+    };
+    Exercice e;
+    e.saisit(info1, "ab");
+    e.saisit(info1, "ABÉ");
+    e.saisit(info1, "ABC");
+    e.saisit(info2, "D");
+    e.saisit(info2, "A");
+    e.saisit(info3, "AA");
+    e.saisit(info3, "BC");
+    e.choisit_unite("cm");
+    CHECK(e.vue.rapports == Rapports{refusee(info1, "ab"), refusee(info1, "ABÉ"),
+                                     acceptee(info1, "ABC"), refusee(info2, "D"),
+                                     acceptee(info2, "A"), refusee(info3, "AA"),
+                                     acceptee(info3, "BC")});
+
+    e.resol.Button1Click();
+    e.vue.boites.clear();
+    e.repond_tout({"A", "B", "C", "3", "4", "9", "16", "25"});
+    e.repond("5");
+    e.resol.Button2Click();
+    e.vue.rapports.clear();
+    e.saisit(info1, "DEF");
+    CHECK(e.vue.rapports == Rapports{acceptee(info1, "DEF")});
+}
+
 // Only Enter passes a line.
 TEST_CASE("set-up: a key other than Enter") {
     Exercice e;

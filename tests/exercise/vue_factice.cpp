@@ -91,3 +91,8 @@ void VueFactice::boite_erreur(std::string_view texte) {
 void VueFactice::question_posee(std::uint8_t num_question) {
     derniere_question_posee = num_question;
 }
+
+void VueFactice::rapporte(const Rapport& rapport) {
+    rapports.push_back(
+        {rapport.verdict, rapport.controle, rapport.num_question, std::string(rapport.reponse)});
+}

@@ -31,6 +31,15 @@ struct Boite {
     bool operator==(const Boite&) const = default;
 };
 
+// A report as the fake window keeps it, its text copied.
+struct RapportVu {
+    Verdict verdict;
+    Controle controle;
+    int num_question;
+    std::string reponse;
+    bool operator==(const RapportVu&) const = default;
+};
+
 class VueFactice final : public Vue {
   public:
     // The controls as the window's stored description has them before
@@ -51,6 +60,8 @@ class VueFactice final : public Vue {
     std::deque<bool> reponses_oui_non;
     // The question the logic last said is in place.
     std::uint8_t derniere_question_posee = 0;
+    // Every step the logic reported, in order.
+    std::vector<RapportVu> rapports;
 
     void montre(Controle c) override;
     void cache(Controle c) override;
@@ -63,6 +74,7 @@ class VueFactice final : public Vue {
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
     void question_posee(std::uint8_t num_question) override;
+    void rapporte(const Rapport& rapport) override;
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
     void boite_erreur(std::string_view texte) override;

@@ -9,5 +9,12 @@
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    return doctest::Context(argc, argv).run();
+    doctest::Context contexte;
+#ifdef __EMSCRIPTEN__
+    // Under node every stream passes for a terminal: colours would reach the
+    // test names that CTest reads from the program's listing.
+    contexte.setOption("no-colors", true);
+#endif
+    contexte.applyCommandLine(argc, argv);
+    return contexte.run();
 }

@@ -3,8 +3,10 @@
 
 """A monkey on the page in headless Chromium: random clicks, keys, typed
 texts (long, non-Latin, empty) and box answers, through the browser's own
-input. It fails on any console error or warning, any unhandled rejection or
-error, and any call into the logic that does not end.
+input, and now and then a throw injected into a random call into the
+platform. It fails on any console error or warning, any unhandled rejection
+or error, but those of an injected throw, any call into the logic that does
+not end, and a page left busy or inert with no box open.
 
     ctest --preset page -L monkey
 
@@ -39,6 +41,39 @@ TOUCHES = [  # key, code, windows key code, text
     ("ArrowDown", "ArrowDown", 40, ""), ("ArrowLeft", "ArrowLeft", 37, ""),
     ("Home", "Home", 36, ""), ("a", "KeyA", 65, "a")]
 MODIFICATEURS = [0, 0, 0, 0, 1, 2, 8]  # none, Alt, Ctrl, Shift
+
+# The platform calls the page makes, methods and setters, one of which the
+# monkey makes throw once at its next use.
+APPELS_PLATEFORME = [
+    "Element.prototype.toggleAttribute", "Element.prototype.setAttribute",
+    "Element.prototype.removeAttribute", "HTMLElement.prototype.focus",
+    "HTMLElement.prototype.inert", "HTMLElement.prototype.hidden", "Node.prototype.textContent",
+    "Node.prototype.insertBefore", "HTMLDialogElement.prototype.showModal",
+    "HTMLDialogElement.prototype.close", "HTMLInputElement.prototype.value",
+    "HTMLInputElement.prototype.disabled", "HTMLInputElement.prototype.select",
+    "HTMLInputElement.prototype.setRangeText", "DOMTokenList.prototype.toggle",
+    "DOMTokenList.prototype.add", "DOMTokenList.prototype.remove",
+    "CSSStyleDeclaration.prototype.setProperty", "window.requestAnimationFrame",
+]
+MARQUE_PANNE = "panne du singe"
+# Armed from a script element of the page's own, so that the throw reaches
+# the page's error handlers whole, not as a muted "Script error.".
+PANNE_UNE_FOIS = """
+    const s = document.createElement('script');
+    s.textContent = `{
+      const chemin = ${JSON.stringify(arguments[0])}.split('.');
+      const nom = chemin.pop();
+      const objet = chemin.reduce((o, n) => o[n], window);
+      const d = Object.getOwnPropertyDescriptor(objet, nom);
+      const tire = () => {
+        Object.defineProperty(objet, nom, d);
+        throw new Error('%s: ' + ${JSON.stringify(arguments[0])});
+      };
+      Object.defineProperty(objet, nom, typeof d.value === 'function'
+          ? {...d, value: tire} : {...d, set: tire});
+    }`;
+    document.head.append(s);
+    s.remove();""" % MARQUE_PANNE
 
 SURVEILLANCE = """
     window.singe_erreurs = [];
@@ -99,7 +134,7 @@ class Singe:
                      windowsVirtualKeyCode=13, text="\r")
             self.cdp("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
                      windowsVirtualKeyCode=13)
-        elif choix < 0.97:
+        elif choix < 0.95:
             # A box's answer, when one is open.
             boutons = self.d.execute_script("""
                 const b = document.getElementById('boite');
@@ -108,6 +143,8 @@ class Singe:
                                 return [r.left + r.width / 2, r.top + r.height / 2]; }) : [];""")
             if boutons:
                 self.clic(*self.hasard.choice(boutons))
+        elif choix < 0.975:
+            self.d.execute_script(PANNE_UNE_FOIS, self.hasard.choice(APPELS_PLATEFORME))
         elif choix < 0.985:
             largeur = self.hasard.choice([320, 360, 640, 1000, 1366])
             self.cdp("Emulation.setDeviceMetricsOverride", width=largeur, height=700,
@@ -116,15 +153,36 @@ class Singe:
             self.d.get(self.url)
 
     def calme(self):
-        """Every call ends, or waits on an open box."""
+        """Every call ends, or waits on an open box; with no box open,
+        nothing stays inert."""
         WebDriverWait(self.d, 10, poll_frequency=0.01).until(lambda d: d.execute_script(
             "return document.getElementById('boite').open ||"
-            " !document.documentElement.hasAttribute('data-occupe')"))
+            " (!document.documentElement.hasAttribute('data-occupe')"
+            "  && !document.querySelector('main').inert)"))
+
+    def sonde(self):
+        """The page still answers: a click on the button that is always
+        shown opens a box, as long as no box is open. A queue that never
+        drains again (a page frozen without its busy mark) fails here."""
+        if not self.d.execute_script(
+                "const b = document.getElementById('Button3');"
+                "if (!('pret' in document.documentElement.dataset) || b.hidden"
+                "    || document.getElementById('boite').open) return false;"
+                "b.click(); return true;"):
+            return True
+        try:
+            WebDriverWait(self.d, 10, poll_frequency=0.01).until(lambda d: d.execute_script(
+                "return document.getElementById('boite').open"))
+        except TimeoutException:
+            return False
+        self.d.execute_script("document.querySelector('#boite button').click()")
+        return True
 
     def fautes(self):
         journal = [e["message"] for e in self.d.get_log("browser")
                    if e["level"] in ("SEVERE", "WARNING")]
-        return journal + (self.d.execute_script("return window.singe_erreurs ?? []") or [])
+        journal += self.d.execute_script("return window.singe_erreurs ?? []") or []
+        return [m for m in journal if MARQUE_PANNE not in m]
 
 
 class TestSinge(unittest.TestCase):
@@ -146,7 +204,10 @@ class TestSinge(unittest.TestCase):
                 try:
                     singe.calme()
                 except TimeoutException:
-                    self.fail(f"action {i} (seed {graine}): a call never ended")
+                    self.fail(f"action {i} (seed {graine}): a call never ended, or the page"
+                              " stayed inert")
+                if i % 20 == 19 or i == nombre - 1:
+                    self.assertTrue(singe.sonde(), f"by action {i} (seed {graine}): frozen")
                 if i % 100 == 99 or i == nombre - 1:
                     fautes = singe.fautes()
                     self.assertEqual(fautes, [], f"by action {i} (seed {graine})")

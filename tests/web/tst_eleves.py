@@ -19,10 +19,62 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
 from navigateur import Navigateur, fichier, principal  # noqa: E402
-from tst_page import (APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE, REPRISE,  # noqa: E402
-                      SUCCES, Page)
+from tst_page import (APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE,  # noqa: E402
+                      QUESTION_SOMMET, REPRISE, SUCCES, Page, rgb, rouges)
 
 AXE = fichier("QUADRILO_AXE")
+# The shown controls whose text is cut: more text than room.
+COUPES = """
+    return [...document.querySelectorAll('#Form1 .controle')]
+      .filter((e) => e.getClientRects().length > 0 && e.tagName !== 'INPUT'
+                     && e.tagName !== 'svg')
+      .filter((e) => e.scrollHeight > e.clientHeight + 1 || e.scrollWidth > e.clientWidth + 1)
+      .map((e) => [e.id, e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight]);"""
+# The pairs of shown controls outside the sketch that overlap.
+RECOUVREMENTS = """
+    const c = [...document.querySelectorAll('#Form1 .controle')]
+      .filter((e) => e.getClientRects().length > 0 && !e.closest('.plan') && e.id !== 'Image1');
+    const paires = [];
+    for (const a of c) for (const b of c) {
+      if (a.id >= b.id) continue;
+      const r = a.getBoundingClientRect(), s = b.getBoundingClientRect();
+      if (r.left < s.right - 1 && s.left < r.right - 1 && r.top < s.bottom - 1
+          && s.top < r.bottom - 1) paires.push([a.id, b.id]);
+    }
+    return paires;"""
+# Counts the calls into the logic running at once: the module's factory,
+# wrapped as the page's script defines it.
+APPELS_EN_COURS = """
+    window.appels_au_plus = 0;
+    let en_cours = 0, fabrique;
+    Object.defineProperty(window, 'QuadriloModule', {configurable: true,
+      get: () => fabrique && (async (o) => {
+        const m = await fabrique(o);
+        const ccall = m.ccall;
+        m.ccall = (...a) => {
+          appels_au_plus = Math.max(appels_au_plus, ++en_cours);
+          const r = ccall(...a);
+          Promise.resolve(r).finally(() => en_cours--);
+          return r;
+        };
+        return m;
+      }),
+      set: (f) => { fabrique = f; }});"""
+# Makes a platform call, a method or a property's setter named by its path,
+# throw once at its next use, then puts it back.
+PANNE_UNE_FOIS = """
+    const chemin = arguments[0].split('.');
+    const nom = chemin.pop();
+    const objet = chemin.reduce((o, n) => o[n], window);
+    const d = Object.getOwnPropertyDescriptor(objet, nom);
+    window.panne_tiree = false;
+    const tire = () => {
+      Object.defineProperty(objet, nom, d);
+      window.panne_tiree = true;
+      throw new Error('panne de ' + arguments[0]);
+    };
+    Object.defineProperty(objet, nom, typeof d.value === 'function'
+        ? {...d, value: tire} : {...d, set: tire});"""
 PANNE = "Une erreur inattendue s'est produite. Tu peux continuer ton exercice."
 
 # Each text's size as drawn, in CSS pixels: its font size times the scale of
@@ -79,10 +131,10 @@ class Navigation(unittest.TestCase):
         if not self.journal_attendu:
             self.assertEqual(journal, [])
 
-    def taille(self, largeur, hauteur, echelle=1):
+    def taille(self, largeur, hauteur, echelle=1, mobile=False):
         d = self.p.d
         d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": largeur, "height": hauteur, "deviceScaleFactor": echelle, "mobile": False})
+            "width": largeur, "height": hauteur, "deviceScaleFactor": echelle, "mobile": mobile})
         self.p.attend(lambda: self.p.js("return innerWidth") == largeur, "the new size")
         # The layout follows the size within two frames.
         self.p.js("return new Promise((r) => requestAnimationFrame(() =>"
@@ -111,6 +163,13 @@ class Eleves(Navigation):
         ordre = ["Image1", "aire2", "case_reponse", "sommet0", "cote2", "aire1", "fleche",
                  "cote1", "info1", "info2", "info3", "info4", "question", "Button4",
                  "Button3", "Button5"]
+        # Narrow below the form's width, not at it.
+        largeur_formulaire = tst_page.FORMULAIRE["formulaire"]["largeur"]
+        for largeur, etroite in ((largeur_formulaire, False), (largeur_formulaire - 1, True)):
+            with self.subTest(largeur=largeur):
+                self.taille(largeur, 640)
+                self.assertEqual(p.js("return document.documentElement.classList"
+                                      ".contains('etroit')"), etroite)
         for largeur, hauteur in ((360, 640), (320, 640), (640, 360)):
             with self.subTest(largeur=largeur, hauteur=hauteur):
                 self.taille(largeur, hauteur)
@@ -137,10 +196,15 @@ class Eleves(Navigation):
                     self.assertTrue(dessus, nom)
                     hauts[nom] = p.js("return arguments[0].getBoundingClientRect().top"
                                       " + scrollY", p.e(nom))
-                # The sketch first, then the lines in the window's order.
-                dessous = ordre[ordre.index("info1"):]
+                # The sketch first (beside the lines when the screen is wider
+                # than tall), then the lines in the window's order.
+                dessous = ordre[ordre.index("info1"):ordre.index("question")]
                 self.assertEqual(sorted(dessous, key=hauts.get), dessous)
-                self.assertLess(max(hauts[n] for n in ordre[:8]), hauts["info1"])
+                croquis = p.e("Image1").rect
+                if largeur > hauteur:
+                    self.assertLessEqual(croquis["x"] + croquis["width"], p.e("info1").rect["x"])
+                else:
+                    self.assertLess(max(hauts[n] for n in ordre[:8]), hauts["info1"])
                 # Buttons big enough for a finger.
                 self.assertGreaterEqual(
                     p.js("return arguments[0].getBoundingClientRect().height",
@@ -151,6 +215,84 @@ class Eleves(Navigation):
         p.e("case_reponse").send_keys("9", Keys.RETURN)
         p.calme()
         self.assertEqual(p.texte("aire1"), "9 cm ²")
+
+    # A phone's keyboard hint follows what the box asks: capitals for a
+    # triangle's letters, the decimal keypad for a number, as the question
+    # on screen says.
+    def test_claviers(self):
+        p = self.p
+        p.demarre()
+        indices = "return [arguments[0].autocapitalize, arguments[0].inputMode]"
+        lettres, nombre = ["characters", "text"], ["none", "decimal"]
+        for nom in ("info1", "info2", "info3"):
+            self.assertEqual(p.js(indices, p.e(nom)), lettres, nom)
+        self.assertEqual(p.js(indices, p.e("info4")), ["none", "text"])
+        p.commence(HYPOTENUSE[0])
+        for reponse in HYPOTENUSE[1]:
+            with self.subTest(question=p.texte("question")):
+                attendu = lettres if p.texte("question") == QUESTION_SOMMET else nombre
+                self.assertEqual(p.js(indices, p.e("case_reponse")), attendu)
+            p.accepte(reponse)
+        self.assertEqual(p.js(indices, p.e("resultat")), nombre)
+
+    # A phone with its keyboard up leaves 360 by 340: after each Enter the
+    # question and the answer box are both in view, the box uncovered.
+    def test_clavier_sorti(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        self.taille(360, 340, mobile=True)
+        en_vue = """
+            const e = arguments[0], r = e.getBoundingClientRect();
+            const dessus = document.elementFromPoint((r.left + r.right) / 2,
+                                                     (r.top + r.bottom) / 2);
+            return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0
+                   && r.right <= innerWidth && e.contains(dessus);"""
+        for numero, reponse in enumerate(HYPOTENUSE[1], start=1):
+            with self.subTest(question=numero):
+                for nom in ("case_reponse", "question"):
+                    self.assertTrue(p.js(en_vue, p.e(nom)), (nom, p.js(
+                        "const r = arguments[0].getBoundingClientRect();"
+                        "return [r.top, r.bottom, r.left, r.right, innerWidth, innerHeight]",
+                        p.e(nom))))
+            p.d.switch_to.active_element.send_keys(reponse, Keys.RETURN)
+            p.calme()
+
+    # Every text whole in the narrow layout: no box, button, caption or note
+    # cuts its text, on phones and at 200 % and 400 % zoom, in the middle of
+    # an exercise and on its final screen.
+    def test_textes_entiers(self):
+        p = self.p
+        self.question_7()
+        for moment in ("question 7", "final screen"):
+            if moment == "final screen":
+                p.accepte(*HYPOTENUSE[1][5:])
+            for largeur, hauteur, echelle in ((320, 640, 1), (360, 640, 1), (683, 384, 2),
+                                              (341, 192, 4)):
+                with self.subTest(moment, largeur=largeur, echelle=echelle):
+                    self.taille(largeur, hauteur, echelle)
+                    self.assertEqual(p.js(COUPES), [])
+
+    # On the final screen of a phone the unit box follows the result box, as
+    # on the desktop, not the sketch's corner.
+    def test_unite_apres_le_resultat(self):
+        p = self.p
+        self.question_7()
+        p.accepte(*HYPOTENUSE[1][5:])
+        self.taille(360, 640)
+        resultat, unite = p.e("resultat").rect, p.e("unite").rect
+        self.assertAlmostEqual(unite["y"] + unite["height"] / 2,
+                               resultat["y"] + resultat["height"] / 2, delta=2)
+        self.assertGreaterEqual(unite["x"], resultat["x"] + resultat["width"])
+        self.assertLess(unite["x"], resultat["x"] + resultat["width"] + 16)
+        # A new exercise puts it back over the sketch.
+        p.repond(HYPOTENUSE[2])
+        p.boites()
+        p.clique("Button2")
+        p.commence(HYPOTENUSE[0])
+        p.accepte(*HYPOTENUSE[1][:3])
+        croquis = p.e("Image1").rect
+        self.assertLess(p.e("unite").rect["y"], croquis["y"] + croquis["height"])
 
     # At 200 % every text is twice as large as at 100 %, on a 1366 by 768
     # screen; at 100 % nothing scrolls.
@@ -202,6 +344,46 @@ class Eleves(Navigation):
                 self.assertNotEqual(fond_aire, fond)
                 self.assertTrue(p.js("return getComputedStyle(arguments[0]).backgroundColor",
                                      p.e("aire1")).endswith(", 0)"))
+
+    # The red area reads on the window's colour (WCAG's 4.5:1 for its small
+    # text) and has a second mark, bold, that no other label has.
+    def test_aire_rouge(self):
+        p = self.p
+        self.question_7()
+        p.accepte(*HYPOTENUSE[1][5:])
+        self.assertEqual(rouges(p), ["aire0"])
+
+        def luminance(c):
+            lin = [v / 255 / 12.92 if v / 255 <= 0.04045 else ((v / 255 + 0.055) / 1.055) ** 2.4
+                   for v in c]
+            return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+        texte, fond = (luminance(rgb(c)) for c in p.js(
+            "return [getComputedStyle(arguments[0]).color,"
+            " getComputedStyle(document.getElementById('Form1')).backgroundColor]",
+            p.e("aire0")))
+        self.assertGreaterEqual((max(texte, fond) + 0.05) / (min(texte, fond) + 0.05), 4.5)
+        gras = p.js("return [...document.querySelectorAll('#Form1 .controle')]"
+                    ".filter((e) => e.getClientRects().length > 0"
+                    "  && parseInt(getComputedStyle(e).fontWeight) >= 600).map((e) => e.id)")
+        self.assertEqual(gras, ["aire0"])
+
+    # The pupil's own text spacing (line height 1.5, letters 0.12 em, words
+    # 0.16 em) at the design's width: no text cut, no control over another.
+    def test_espacement_du_texte(self):
+        p = self.p
+        self.question_7()
+        p.js("""const s = document.createElement('style');
+            s.textContent = '* { line-height: 1.5 !important;'
+                + ' letter-spacing: 0.12em !important; word-spacing: 0.16em !important; }';
+            document.head.append(s);""")
+        p.js("return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        for moment in ("question 7", "final screen"):
+            if moment == "final screen":
+                p.accepte(*HYPOTENUSE[1][5:])
+            with self.subTest(moment):
+                self.assertEqual(p.js(COUPES), [])
+                self.assertEqual(p.js(RECOUVREMENTS), [])
+                self.assertEqual(self.defilements()[0], 0)
 
     # The focus ring: at least 2 pixels, outside the control.
     def test_anneau_de_focus(self):
@@ -269,6 +451,94 @@ class Eleves(Navigation):
                 self.assertTrue(p.visible("info3"))
                 p.d.get_log("browser")
 
+    # A fault injected into one call into the platform, thrown once at its
+    # next use: whatever it hits, the page ends neither busy nor inert nor
+    # with a box left open, tells the pupil in French when it stopped a call,
+    # and the exercise goes on. (property, texte typed in info1, told)
+    def test_jamais_fige_panne_de_plateforme(self):
+        cas = [
+            ("Element.prototype.toggleAttribute", "ABC", True),
+            ("Element.prototype.setAttribute", "ABC", True),
+            ("Element.prototype.removeAttribute", "ABC", False),
+            ("HTMLElement.prototype.focus", "ABC", True),
+            ("Node.prototype.textContent", "ab", True),
+            ("HTMLDialogElement.prototype.showModal", "ab", False),
+            ("HTMLDialogElement.prototype.close", "ab", False),
+            ("HTMLElement.prototype.inert", "ab", True),
+            ("window.requestAnimationFrame", "ab", True),
+        ]
+        self.journal_attendu = True
+        for chemin, texte, dit in cas:
+            with self.subTest(chemin):
+                p = self.p
+                p.demarre()
+                p.js("const e = arguments[0]; e.focus(); e.value = arguments[1];",
+                     p.e("info1"), texte)
+                p.js(PANNE_UNE_FOIS, chemin)
+                p.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": "keyDown", "key": "Enter", "code": "Enter",
+                    "windowsVirtualKeyCode": 13, "text": "\r"})
+                p.d.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                    "type": "keyUp", "key": "Enter", "code": "Enter", "windowsVirtualKeyCode": 13})
+                textes = [b[1] for b in p.boites()]
+                self.assertTrue(p.js("return window.panne_tiree"), "the fault never fired")
+                self.assertEqual(PANNE in textes, dit, textes)
+                if texte == "ab" and not dit:
+                    self.assertEqual(textes[0], "Le nom du triangle doit être composé de trois "
+                                                "lettres majuscules.")
+                p.attend(lambda: p.js(
+                    "return !document.documentElement.hasAttribute('data-occupe')"
+                    " && !document.querySelector('main').inert"
+                    " && !document.getElementById('boite').open"), "a usable page")
+                self.assertNotIn(p.focus(), (None, "boite"))
+                p.js("arguments[0].value = ''", p.e("info1"))
+                p.saisit("info1", "ABC")
+                self.assertFalse(p.boite_ouverte())
+                p.saisit("info2", "A")
+                self.assertTrue(p.visible("info3"))
+                p.d.get_log("browser")
+
+    # A fault outside the logic while a hint is open leaves the hint; the
+    # error is told once the pupil has read it.
+    def test_panne_pendant_un_indice(self):
+        p = self.p
+        p.demarre()
+        p.saisit("info1", "ab")
+        indice = p.boite()
+        self.journal_attendu = True
+        p.js("setTimeout(() => { throw new Error('panne'); })")
+        p.attend(lambda: p.d.get_log("browser"), "the fault")
+        self.assertEqual(p.boite(), indice)
+        self.assertEqual(p.boites(), [indice, ("quadrilo", PANNE, "OK")])
+        p.js("arguments[0].value = ''", p.e("info1"))
+        p.saisit("info1", "ABC")
+        self.assertTrue(p.visible("info2"))
+
+    # A browser without modal boxes: the box over the inert page, its OK
+    # focused so that Enter answers it, the focus given back when it closes.
+    def test_sans_showmodal(self):
+        p = self.p
+        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "delete HTMLDialogElement.prototype.showModal"})
+        try:
+            p.ouvre()
+            self.assertEqual(p.js("return document.activeElement.textContent"), "OK")
+            self.assertTrue(p.js("return document.querySelector('main').inert"))
+            p.d.switch_to.active_element.send_keys(Keys.RETURN)
+            p.attend(lambda: p.focus() == "info1", "the focus in info1")
+            p.tape("info1", "ab")
+            p.entree("info1")
+            self.assertTrue(p.js("return document.querySelector('main').inert"))
+            self.assertEqual(p.js("return document.activeElement.textContent"), "OK")
+            p.d.switch_to.active_element.send_keys(Keys.RETURN)
+            p.calme()
+            self.assertFalse(p.boite_ouverte())
+            self.assertFalse(p.js("return document.querySelector('main').inert"))
+            self.assertEqual(p.focus(), "info1")
+        finally:
+            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": retenue["identifier"]})
+
     # A module that cannot load or compile is told in French.
     def test_module_en_panne(self):
         p = self.p
@@ -333,6 +603,28 @@ class Eleves(Navigation):
         p.calme()
         self.assertEqual(p.boites(), [("quadrilo", CONSIGNE, "OK")])
 
+    # An event that comes between a box's closing and its call's end waits
+    # for that call: never two calls into the logic at once.
+    def test_un_appel_a_la_fois(self):
+        p = self.p
+        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": APPELS_EN_COURS})
+        try:
+            p.demarre()
+            p.commence("ABC A AB")
+            p.accepte("A", "B", "C", "4")
+            p.repond("3")
+            self.assertEqual(p.boite()[1], REPRISE)
+            # No, and in the same task an Enter in the answer box.
+            p.js("""document.querySelector('#boite button[value=non]').click();
+                document.getElementById('case_reponse').dispatchEvent(
+                    new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));""")
+            p.boites()
+            self.assertEqual(p.js("return window.appels_au_plus"), 1)
+        finally:
+            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": retenue["identifier"]})
+
     # --- Keyboard and focus ------------------------------------------------
 
     def clic_sur(self, element):
@@ -393,8 +685,11 @@ class Eleves(Navigation):
         p.demarre()
         p.commence("ABC A AB")
         p.accepte("A", "B", "C", "4")
+        # Enter or Space on a focused No presses No, as Qt's box answers
+        # with its focused button.
         for touches, oui in (("n", False), (Keys.ALT + "n", False), ("Y", True),
-                             (Keys.CONTROL + "y", None), (Keys.ALT + "y", True)):
+                             (Keys.CONTROL + "y", None), (Keys.ALT + "y", True),
+                             (Keys.TAB + Keys.RETURN, False), (Keys.TAB + Keys.SPACE, False)):
             with self.subTest(touches=touches):
                 p.js("arguments[0].value = ''", p.e("case_reponse"))
                 p.repond("3")

@@ -76,6 +76,23 @@ COTE_2 = ("ABC A AC", ["A", "B", "C", "3", "5", "9", "25", "16"], "4")
 ATTENTE = 10
 
 
+def rgb(couleur):
+    """(r, g, b) in 0..255 of a computed colour, rgb() or color(srgb)."""
+    dedans = couleur[couleur.index("(") + 1:couleur.rindex(")")]
+    nombres = [float(n) for n in dedans.replace(",", " ").replace("/", " ").split()
+               if n[0].isdigit() or n[0] == "."]
+    if couleur.startswith("color("):
+        return tuple(round(255 * n) for n in nombres[:3])
+    return tuple(round(n) for n in nombres[:3])
+
+
+def rouges(p):
+    """The answer labels drawn in a red (no green, no blue)."""
+    couleurs = p.js("return [...document.querySelectorAll('.reponse')].filter((e) => !e.hidden)"
+                    ".map((e) => [e.id, getComputedStyle(e).color])")
+    return [n for n, c in couleurs if rgb(c)[0] > 0 and rgb(c)[1:] == (0, 0)]
+
+
 class Page:
     """The page as the pupil drives it, with the boxes it shows."""
 
@@ -238,6 +255,8 @@ class TestPage(Chromium):
         p.ferme()
         p.attend(lambda: p.focus() == "info1", "the focus in info1")
         self.assertFalse(p.js("return document.getElementById('Form1').hidden"))
+        # The focus says where the pupil starts; nothing else is announced.
+        self.assertEqual(p.texte("annonce"), "")
         montres = {n for n in PLACES if p.visible(n)}
         # The side labels are shown, but empty.
         self.assertEqual(montres, {"Image1", "cote1", "cote2", "cote0", "etape1", "info1",
@@ -315,8 +334,7 @@ class TestPage(Chromium):
                 p.accepte(*reponses)
                 self.assertEqual(p.focus(), "resultat")
                 self.assertEqual(p.texte(rouge), aire)
-                self.assertEqual(p.js("return getComputedStyle(arguments[0]).color",
-                                      p.e(rouge)), "rgb(255, 0, 0)")
+                self.assertEqual(rouges(p), [rouge])
                 self.assertEqual(p.texte("unite"), "cm")
                 self.assertEqual(p.place("unite"), (368, 392))
                 self.assertFalse(p.visible("fleche") or p.visible("question"))
@@ -520,7 +538,11 @@ class TestPage(Chromium):
         p.repond(HYPOTENUSE[2])
         p.boites()
         p.clique("Button2")
-        self.assertIsNone(p.focus())
+        # The focused button hidden, the focus goes on to the next shown
+        # control in the design's tab order, as on the desktop.
+        suivants = ORDRE_TABULATION[ORDRE_TABULATION.index("Button2") + 1:]
+        self.assertEqual(p.focus(), next(n for n in suivants if p.visible(n)))
+        self.assertEqual(p.focus(), "Button3")
         for nom in ("sommet0", "sommet1", "sommet2", "aire0", "aire1", "aire2", "resultat",
                     "etape5", "Button2", "info2", "info4", "Button5"):
             self.assertFalse(p.visible(nom), nom)
@@ -578,6 +600,8 @@ class TestPage(Chromium):
         touches("A", Keys.ENTER)
         touches("BC", Keys.RETURN)
         self.assertEqual(p.focus(), "info3")
+        # The unit box appeared beside the focus: a screen reader hears its name.
+        self.assertEqual(p.texte("annonce"), "Quelle sera l'unité de longueur utilisée ?")
         touches(Keys.TAB)
         self.assertEqual(p.focus(), "Button3")
         touches(Keys.TAB)
@@ -614,13 +638,18 @@ class TestPage(Chromium):
         p.demarre()
         p.prepare("ABC A BC")
         p.js("arguments[0].focus()", p.e("info1"))
-        vus = []
-        for _ in range(7):
-            vus.append(p.focus())
-            p.d.switch_to.active_element.send_keys(Keys.TAB)
         montres = [n for n in ORDRE_TABULATION if p.visible(n)]
-        self.assertEqual(vus, (montres + montres)[montres.index("info1"):][:7])
         self.assertEqual(montres, ["info1", "info2", "info3", "Button1", "Button3", "info4"])
+        # Forwards from the first, then backwards from it: both wrap round.
+        for touches, attendus in ((Keys.TAB, montres + montres[:1]),
+                                  (Keys.SHIFT + Keys.TAB, montres[:1] + montres[::-1])):
+            with self.subTest(touches=touches):
+                p.js("arguments[0].focus()", p.e("info1"))
+                vus = []
+                for _ in attendus:
+                    vus.append(p.focus())
+                    p.d.switch_to.active_element.send_keys(touches)
+                self.assertEqual(vus, attendus)
 
     # The keypad's decimal key types the decimal comma in every edit box, with
     # a "." or a "," from the layout; the main "." key still types ".".

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
 from navigateur import NavigateurWebKit, principal  # noqa: E402
 from tst_page import (COTE_1, COTE_2, CONSIGNE, FLECHE, HYPOTENUSE, INTRODUCTION,  # noqa: E402
-                      REPRISE, SUCCES, Page)
+                      REPRISE, SUCCES, Page, rouges)
 
 
 class TestWebKit(unittest.TestCase):
@@ -67,7 +67,12 @@ class TestWebKit(unittest.TestCase):
                 # info3, then Button3, then the unit box.
                 self.touches(Keys.TAB, Keys.TAB)
                 self.assertEqual(p.focus(), "info4")
-                self.touches("cm", Keys.SHIFT + Keys.TAB, Keys.SHIFT + Keys.TAB)
+                # Shift+Tab, whose key WebKitGTK names "Unidentified", goes
+                # back in the design's order: Button3, then Button1.
+                self.touches("cm")
+                self.touches(Keys.SHIFT + Keys.TAB)
+                self.assertEqual(p.focus(), "Button3")
+                self.touches(Keys.SHIFT + Keys.TAB)
                 self.assertEqual(p.focus(), "Button1")
                 self.touches(Keys.RETURN)
                 self.assertEqual(p.boite(), ("quadrilo", CONSIGNE, "OK"))
@@ -76,8 +81,10 @@ class TestWebKit(unittest.TestCase):
                     self.touches(reponse, Keys.RETURN)
                     self.assertFalse(p.boite_ouverte(), reponse)
                 self.assertEqual(p.focus(), "resultat")
-                self.assertEqual(p.js("return getComputedStyle(arguments[0]).color",
-                                      p.e(rouge)), "rgb(255, 0, 0)")
+                self.assertEqual(rouges(p), [rouge])
+                # Bold too, for an eye that does not see red.
+                self.assertGreaterEqual(int(p.js("return getComputedStyle(arguments[0])"
+                                                 ".fontWeight", p.e(rouge))), 700)
                 self.touches(finale, Keys.RETURN)
                 self.assertEqual(p.boite(), ("quadrilo", SUCCES, "OK"))
                 self.touches(Keys.RETURN)
