@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The module's WebAssembly travels inside the page as base64 of its gzip, a
-// third of its own size; the module's factory (QuadriloModule) gets it from
-// here, so that nothing is fetched, from a disk as from a server. The
+// third of its own size; the module's glue gets it from here, so that
+// nothing is fetched, from a disk as from a server. The
 // browser unpacks them where it can; elsewhere the inflater below does.
 
 // DEFLATE (RFC 1951) into a buffer of the size the gzip trailer gives: the
@@ -168,19 +168,10 @@ function compile_module(base64) {
   return new Response(flux).arrayBuffer().then((tampon) => WebAssembly.compile(tampon));
 }
 
-{
-  const fabrique = QuadriloModule;
-  // Unpacked and compiled while the page parses and builds its window; the
-  // factory then only instantiates. A failure reaches whoever calls the
-  // factory, which tells the pupil.
-  const module = new Promise((resoudre) => resoudre(compile_module(document.getElementById("module").textContent)));
-  module.catch(() => {});
-  QuadriloModule = (options) =>
-    new Promise((resoudre, rejeter) => {
-      const instancie = (importations, recoit) => {
-        module.then((m) => WebAssembly.instantiate(m, importations)).then((instance) => recoit(instance), rejeter);
-        return {};
-      };
-      fabrique({ ...options, instantiateWasm: instancie }).then(resoudre, rejeter);
-    });
-}
+// Unpacked and compiled while the page parses and builds its window; the
+// module's glue then only instantiates it (web/instancie.js). A failure
+// reaches whoever calls the module's factory, which tells the pupil.
+const module_quadrilo = new Promise((resoudre) =>
+  resoudre(compile_module(document.getElementById("module").textContent)),
+);
+module_quadrilo.catch(() => {});
