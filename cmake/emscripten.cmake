@@ -10,6 +10,14 @@
 # (Debian's acorn) on NODE_PATH.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 
+# Link-time optimisation over the whole program: the view's calls made direct
+# (its only implementation is known at the link) and all code at its
+# smallest, so that Asyncify has far fewer calls to instrument; the page's
+# module loses a sixth of its size. The libraries' tests under node run the
+# same optimised code.
+add_compile_options(-flto -fwhole-program-vtables -fvisibility=hidden)
+add_link_options(-flto)
+
 # CTest runs the .js programs under node. emcmake's own emulator passes node an
 # option that node 20 refuses; emscripten 3.1.6's output needs node's own
 # modules on NODE_PATH and no experimental fetch.

@@ -34,12 +34,14 @@ for groupe in "$@"; do
             qt6-qpa-plugins:arm64 qemu-user g++-i686-linux-gnu emscripten doctest-dev"
         ;;
     web | web-test)
-        # The page needs no Qt: emscripten and the font it embeds; its tests a
-        # real Chromium and WebKitGTK (under a virtual display) driven through
+        # The page needs no Qt: emscripten, the font it embeds, fonttools
+        # to keep of that font the characters the program can hold, zopfli
+        # to pack the module, terser to shorten the scripts; its tests a real
+        # Chromium and WebKitGTK (under a virtual display) driven through
         # Selenium, Firefox ESR driven by puppeteer-core, xmllint for the
         # SCORM manifest, and npm for the test tools of tests/web/package.json
         # (a node that brings its own npm conflicts with Debian's).
-        seuls="$seuls cmake make emscripten fonts-comic-neue"
+        seuls="$seuls cmake make emscripten fonts-comic-neue fonttools zopfli node-terser"
         if [ "$groupe" = web-test ]; then
             seuls="$seuls chromium chromium-driver python3-selenium python3-pil webkit2gtk-driver
                 firefox-esr xvfb xauth libxml2-utils"
