@@ -109,10 +109,11 @@ class _Silencieux(http.server.SimpleHTTPRequestHandler):
 
 
 class Serveur:
-    """A web server on 127.0.0.1 for one folder, on a free port, in a thread."""
+    """A web server on 127.0.0.1 for one folder, on a free port, in a thread;
+    gestionnaire, a SimpleHTTPRequestHandler, may answer more than files."""
 
-    def __init__(self, dossier):
-        gestionnaire = functools.partial(_Silencieux, directory=dossier)
+    def __init__(self, dossier, gestionnaire=None):
+        gestionnaire = functools.partial(gestionnaire or _Silencieux, directory=dossier)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestionnaire)
         self.port = self.httpd.server_address[1]
         self.fil = threading.Thread(target=self.httpd.serve_forever, daemon=True)

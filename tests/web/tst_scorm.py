@@ -12,7 +12,6 @@ once or for good, and one that behaves as Moodle's player.
 
 Expected values are SCORM 1.2's and the design's, written out here."""
 
-import functools
 import http.server
 import json
 import os
@@ -21,7 +20,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 import urllib.parse
@@ -165,7 +163,7 @@ class WebKit:
                                 "return e")
 
 
-class ServeurLms:
+class ServeurLms(Serveur):
     """The platform's web server on 127.0.0.1, on a free port: the folder's
     files, and what its player sends by POST /lms?appel=NAME, kept in order as
     (call, data model)."""
@@ -184,16 +182,7 @@ class ServeurLms:
             def log_message(self, *args):
                 pass
 
-        gestionnaire = functools.partial(Gestionnaire, directory=dossier)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), gestionnaire)
-        self.port = self.httpd.server_address[1]
-        self.fil = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.fil.start()
-
-    def arrete(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-        self.fil.join()
+        super().__init__(dossier, Gestionnaire)
 
 
 # A platform as Moodle's player is: LMSFinish turns a status still "not
