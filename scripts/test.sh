@@ -8,7 +8,17 @@
 set -eu
 racine=$(cd "$(dirname "$0")/.." && pwd)
 cd "$racine"
-"$racine/scripts/installe.sh" test bench croise web-test
+tout=$(date +%s)
+chrono() { # chrono <stage> <command...>: runs the command, then says how long it took
+    nom=$1
+    shift
+    debut=$(date +%s)
+    echo "== $nom"
+    "$@"
+    echo "== $nom: $(($(date +%s) - debut)) s"
+}
+
+chrono install "$racine/scripts/installe.sh" test bench croise web-test
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo=sudo
 
@@ -29,15 +39,6 @@ export QUADRILO_SAUT_INTERDIT=1
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
-chrono() { # chrono <stage> <command...>: runs the command, then says how long it took
-    nom=$1
-    shift
-    debut=$(date +%s)
-    echo "== $nom"
-    "$@"
-    echo "== $nom: $(($(date +%s) - debut)) s"
-}
-
 chrono gates "$racine/scripts/verifie.sh" format shellcheck web python
 # clang first: its compile commands are the ones clang-tidy reads.
 chrono clang cmake --workflow --preset clang
@@ -54,3 +55,4 @@ chrono page "$racine/scripts/web.sh" test
 # The Debian package passes Debian's checks, installs with its dependencies,
 # and the installed program starts.
 chrono package "$racine/scripts/paquet.sh" "$racine/build"
+echo "== all: $(($(date +%s) - tout)) s"
