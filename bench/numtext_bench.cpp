@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+using namespace numtext;
+
 namespace {
 
 // One kind of value the tutor converts: the values to write, the texts to
@@ -106,14 +108,14 @@ Melange construit_melange() {
             t = chiffres.substr(0, static_cast<std::size_t>(tete + 1)) + "," +
                 chiffres.substr(static_cast<std::size_t>(tete + 1));
         }
-        const Etendu longueur = texte_en_nombre(t);
+        const Etendu longueur = texte_en_nombre(t, ',');
         const Etendu aire = produit(longueur, longueur);
         const Etendu r = racine(somme(aire, longueur));
         m.longueurs.valeurs.push_back(longueur);
         ajoute_texte(m.longueurs, t);
         m.aires.valeurs.push_back(aire);
         m.racines.valeurs.push_back(r);
-        ajoute_texte(m.racines, nombre_en_texte(r));
+        ajoute_texte(m.racines, nombre_en_texte(r, ','));
         ajoute_texte(m.invalides, fautes[static_cast<std::size_t>(i) % fautes.size()]);
     }
     return m;
@@ -135,7 +137,7 @@ bool verifie_lot(const Lot& lot, const char* nom) {
         bool lu = true;
         Etendu v;
         try {
-            v = texte_en_nombre(lot.textes[i]);
+            v = texte_en_nombre(lot.textes[i], ',');
         } catch (const EConvertError&) {
             lu = false;
         }
@@ -145,8 +147,8 @@ bool verifie_lot(const Lot& lot, const char* nom) {
         }
     }
     for (const Etendu v : lot.valeurs) {
-        if (nombre_en_texte(v) != glibc_en_texte(v.en_long_double())) {
-            std::fprintf(stderr, "%s: writing differs: %s\n", nom, nombre_en_texte(v).c_str());
+        if (nombre_en_texte(v, ',') != glibc_en_texte(v.en_long_double())) {
+            std::fprintf(stderr, "%s: writing differs: %s\n", nom, nombre_en_texte(v, ',').c_str());
             return false;
         }
     }
@@ -176,7 +178,7 @@ const Lot& invalides() {
 void BM_nombre_en_texte(benchmark::State& state, Choix lot) {
     for (auto _ : state) {
         for (const Etendu v : lot().valeurs) {
-            benchmark::DoNotOptimize(nombre_en_texte(v));
+            benchmark::DoNotOptimize(nombre_en_texte(v, ','));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(lot().valeurs.size()));
@@ -202,7 +204,7 @@ void BM_texte_en_nombre(benchmark::State& state, Choix lot) {
     for (auto _ : state) {
         for (const std::string& t : lot().textes) {
             try {
-                benchmark::DoNotOptimize(texte_en_nombre(t));
+                benchmark::DoNotOptimize(texte_en_nombre(t, ','));
             } catch (const EConvertError&) {
                 benchmark::ClobberMemory();
             }
@@ -216,7 +218,7 @@ void BM_texte_en_nombre(benchmark::State& state, Choix lot) {
 void BM_lit_nombre(benchmark::State& state, Choix lot) {
     for (auto _ : state) {
         for (const std::string& t : lot().textes) {
-            benchmark::DoNotOptimize(numtext::lit_nombre(t));
+            benchmark::DoNotOptimize(lit_nombre(t, ','));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(lot().textes.size()));

@@ -61,6 +61,10 @@ inline constexpr int hauteur = 549;
 inline constexpr unsigned couleur = 0xF0F0F0;
 } // namespace formulaire
 
+// The decimal separator the window sets at start-up, whatever the regional
+// settings: every number the pupil reads or types is written with it.
+inline constexpr char separateur_decimal = ',';
+
 enum class Genre : std::uint8_t { image, etiquette, fleche, edition, liste, bouton, panneau, memo };
 
 struct DescriptionControle {

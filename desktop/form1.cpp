@@ -8,7 +8,6 @@
 #include "desktop/clavier.h"
 #include "desktop/croquis.h"
 #include "desktop/panneau.h"
-#include "numtext/numtext.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

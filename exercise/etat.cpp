@@ -6,7 +6,6 @@
 #include "numtext/numtext.h"
 
 void Resol::initialise() {
-    separateur_decimal = ',';
     using enum Controle;
     etiquettes_ = {sommet0, sommet1, sommet2, cote1, cote2, cote0, aire1, aire2, aire0};
 }

@@ -11,6 +11,8 @@
 #include <optional>
 #include <utility>
 
+using namespace numtext;
+
 namespace {
 
 constexpr std::string_view carre_unite = u8" ²"_cp1252;
@@ -121,7 +123,7 @@ void Resol::question_suivante() {
     case 6: {
         // The check accepted this text as a number whose square fits.
         const std::size_t i = q == 4 ? 1 : q == 5 ? 2 : 0;
-        cotes_[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse));
+        cotes_[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse), separateur_decimal);
         carres_[i] = produit(cotes_[i].longueur, cotes_[i].longueur);
         // With the hypotenuse sought, its square is the sum as soon as both
         // legs are known; the check made sure that it fits.
@@ -196,8 +198,8 @@ void Resol::etape_finale() {
         vue_.fixe_couleur(Controle::aire0, Couleur::clRed);
     } else if (cote_cherchee_ == 1 || cote_cherchee_ == 2) {
         const Controle aire = cote_cherchee_ == 1 ? Controle::aire1 : Controle::aire2;
-        vue_.ecrit(aire,
-                   nombre_en_texte(carres_[cote_cherchee_]) + " " + vue_.lit(Controle::unite));
+        vue_.ecrit(aire, nombre_en_texte(carres_[cote_cherchee_], separateur_decimal) + " " +
+                             vue_.lit(Controle::unite));
         vue_.fixe_couleur(aire, Couleur::clRed);
         vue_.montre(aire);
     }

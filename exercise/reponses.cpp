@@ -7,6 +7,8 @@
 
 #include <utility>
 
+using namespace numtext;
+
 namespace {
 
 constexpr std::string_view pas_un_nombre =
@@ -112,7 +114,7 @@ void Resol::reprise_des_longueurs() {
 }
 
 void Resol::revele(Etendu valeur) {
-    vue_.boite_message(std::string(reponse_attendue) + nombre_en_texte(valeur));
+    vue_.boite_message(std::string(reponse_attendue) + nombre_en_texte(valeur, separateur_decimal));
 }
 
 // Shows the expected value and nothing more: the pupil still types it.
@@ -142,7 +144,7 @@ void Resol::Button4Click() {
         if (racine_approchee(r, aire)) {
             vue_.boite_message(
                 std::string(u8"La réponse attendue est une valeur approchée de "_cp1252) +
-                nombre_en_texte(r));
+                nombre_en_texte(r, separateur_decimal));
         } else {
             revele(r);
         }

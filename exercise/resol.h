@@ -19,7 +19,7 @@ inline constexpr int touche_entree = 13;
 // One side of the triangle: its two end letters and the length the pupil gave.
 struct cote {
     std::string nom;
-    Etendu longueur;
+    numtext::Etendu longueur;
 };
 
 class Resol {
@@ -66,9 +66,9 @@ class Resol {
     // Answer checks: they read the screen and set flags, nothing else.
     bool verifie_reponse();
     bool verifie_nombre();
-    bool verifie_racine(int index, Etendu reponse, Etendu aire);
-    static bool racine_approchee(Etendu racine, Etendu aire);
-    bool carre_utilisable(Etendu longueur) const;
+    bool verifie_racine(int index, numtext::Etendu reponse, numtext::Etendu aire);
+    static bool racine_approchee(numtext::Etendu racine, numtext::Etendu aire);
+    bool carre_utilisable(numtext::Etendu longueur) const;
 
     // Question sequence.
     void debut_questions();
@@ -80,15 +80,15 @@ class Resol {
     // Hints.
     void message_erreur();
     void reprise_des_longueurs();
-    void revele(Etendu valeur);
+    void revele(numtext::Etendu valeur);
 
     Vue& vue_;
 
     // Exercise state.
     std::uint8_t num_question_ = 0;
     std::uint8_t cote_cherchee_ = 0;
-    std::array<cote, 3> cotes_{};    // [0] hypotenuse, [1] side 1, [2] side 2
-    std::array<Etendu, 3> carres_{}; // areas of the squares on cotes_[i]
+    std::array<cote, 3> cotes_{};             // [0] hypotenuse, [1] side 1, [2] side 2
+    std::array<numtext::Etendu, 3> carres_{}; // areas of the squares on cotes_[i]
     bool hypotenuse_trop_courte_ = false;
     bool reponse_fausse_ = false;
     bool reprise_ = false;

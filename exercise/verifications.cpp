@@ -8,6 +8,8 @@
 
 #include <optional>
 
+using namespace numtext;
+
 namespace {
 
 // How far an approximate root may be from the true one: the extended value
@@ -51,7 +53,8 @@ bool Resol::verifie_nombre() {
     // A text that is no number is rejected here, as the catch in
     // verifie_reponse would, without the cost of throwing.
     if (num_question_ == 12) {
-        const std::optional<Etendu> lue = numtext::lit_nombre(vue_.lit(Controle::resultat));
+        const std::optional<Etendu> lue =
+            lit_nombre(vue_.lit(Controle::resultat), separateur_decimal);
         if (!lue) {
             return false;
         }
@@ -65,7 +68,7 @@ bool Resol::verifie_nombre() {
     }
 
     const std::string reponse = vue_.lit(Controle::case_reponse);
-    const std::optional<Etendu> lue = numtext::lit_nombre(reponse);
+    const std::optional<Etendu> lue = lit_nombre(reponse, separateur_decimal);
     if (!lue) {
         return false;
     }
@@ -105,7 +108,7 @@ bool Resol::verifie_nombre() {
         attendu = difference(carres_[0], carres_[1]);
         break;
     }
-    if (reponse == nombre_en_texte(attendu)) {
+    if (reponse == nombre_en_texte(attendu, separateur_decimal)) {
         return true;
     }
     reponse_fausse_ = true;
@@ -138,13 +141,14 @@ bool Resol::verifie_racine(int index, Etendu reponse, Etendu aire) {
     }
     // An exact root such as 0,3 is seldom exact in binary: the text the pupil
     // reads on the reveal must pass too.
-    return egal(reponse, r) || nombre_en_texte(reponse) == nombre_en_texte(r);
+    return egal(reponse, r) ||
+           nombre_en_texte(reponse, separateur_decimal) == nombre_en_texte(r, separateur_decimal);
 }
 
 // A root with a fractional part is approximate only when its text is longer
 // than the area's: 2,5 for 6,25 must be given exactly.
 bool Resol::racine_approchee(Etendu racine, Etendu aire) {
-    const std::string texte_racine = nombre_en_texte(racine);
-    return texte_racine.find(',') != std::string::npos &&
-           texte_racine.size() > nombre_en_texte(aire).size();
+    const std::string texte_racine = nombre_en_texte(racine, separateur_decimal);
+    return texte_racine.find(separateur_decimal) != std::string::npos &&
+           texte_racine.size() > nombre_en_texte(aire, separateur_decimal).size();
 }

@@ -4,11 +4,8 @@
 #include "numtext/numtext.h"
 #include "numtext/operations.h"
 
+namespace numtext {
 namespace {
-
-using numtext::Faute;
-using numtext::Ordre;
-using numtext::Resultat;
 
 // The faults the program's control word unmasks become exceptions.
 Etendu leve(Resultat r) {
@@ -27,7 +24,7 @@ Etendu leve(Resultat r) {
 
 // An unordered comparison is an invalid operation, as for the x87's fcom.
 Ordre ordre(Etendu a, Etendu b) {
-    const Ordre o = numtext::compare(a, b);
+    const Ordre o = compare(a, b);
     if (o == Ordre::non_ordonne) {
         throw EInvalidOp();
     }
@@ -37,27 +34,27 @@ Ordre ordre(Etendu a, Etendu b) {
 } // namespace
 
 Etendu produit(Etendu a, Etendu b) {
-    return leve(numtext::multiplie(a, b));
+    return leve(multiplie(a, b));
 }
 
 Etendu somme(Etendu a, Etendu b) {
-    return leve(numtext::additionne(a, b));
+    return leve(additionne(a, b));
 }
 
 Etendu difference(Etendu a, Etendu b) {
-    return leve(numtext::soustrait(a, b));
+    return leve(soustrait(a, b));
 }
 
 Etendu quotient(Etendu a, Etendu b) {
-    return leve(numtext::divise(a, b));
+    return leve(divise(a, b));
 }
 
 Etendu racine(Etendu a) {
-    return leve(numtext::racine_carree(a));
+    return leve(racine_carree(a));
 }
 
 Etendu valeur_absolue(Etendu a) {
-    return numtext::absolu(a);
+    return absolu(a);
 }
 
 bool egal(Etendu a, Etendu b) {
@@ -71,3 +68,5 @@ bool inferieur(Etendu a, Etendu b) {
 bool superieur(Etendu a, Etendu b) {
     return ordre(a, b) == Ordre::superieur;
 }
+
+} // namespace numtext

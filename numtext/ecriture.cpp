@@ -4,6 +4,7 @@
 #include "numtext/forme_decimale.h"
 #include "numtext/numtext.h"
 
+namespace numtext {
 namespace {
 
 constexpr int longueur_maximale = 23; // "-1,23456789012345E-4931"
@@ -15,14 +16,12 @@ constexpr int exposant_plain_max = 15;
 
 } // namespace
 
-std::string nombre_en_texte(Etendu v) {
-    using numtext::FormeDecimale;
-    const char separateur = separateur_decimal;
-    const FormeDecimale f = numtext::forme_decimale(v);
-    if (f.exposant == numtext::exposant_infini) {
+std::string nombre_en_texte(Etendu v, char separateur) {
+    const FormeDecimale f = forme_decimale(v);
+    if (f.exposant == exposant_infini) {
         return f.negatif ? "-INF" : "INF";
     }
-    if (f.exposant == numtext::exposant_nan) {
+    if (f.exposant == exposant_nan) {
         return "NAN";
     }
 
@@ -80,3 +79,5 @@ std::string nombre_en_texte(Etendu v) {
     }
     return std::string(texte, static_cast<std::size_t>(n));
 }
+
+} // namespace numtext

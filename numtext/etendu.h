@@ -31,6 +31,8 @@
 #include <cstring>
 #endif
 
+namespace numtext {
+
 class Etendu {
   public:
     // +0.
@@ -74,8 +76,6 @@ class Etendu {
     std::uint64_t significande_ = 0;
     std::uint16_t haut_ = 0;
 };
-
-namespace numtext {
 
 inline constexpr int biais_exposant = 16383;
 inline constexpr int exposant_special = 0x7FFF;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+namespace numtext {
 namespace {
 
 // Below this every m * 10 + digit stays under 2^64, so the integer is the one
@@ -25,7 +26,7 @@ constexpr std::uint64_t limite_bloc = 100'000'000'000;
 constexpr int limite_exposant = 500;
 
 unsigned chiffre(std::string_view t, std::size_t i) {
-    return numtext::forme_simple::chiffre(t[i]);
+    return forme_simple::chiffre(t[i]);
 }
 
 // The digits of the mantissa as an integer, while m * 10 + digit stays exact.
@@ -36,7 +37,7 @@ class Entier {
         const std::size_t debut = i;
         const std::size_t n = t.size();
         while (n_ < limite_bloc && i + 8 <= n) {
-            const std::int64_t bloc = numtext::forme_simple::huit_chiffres(t.data() + i);
+            const std::int64_t bloc = forme_simple::huit_chiffres(t.data() + i);
             if (bloc < 0) {
                 break;
             }
@@ -66,13 +67,12 @@ class Entier {
 
 // m = m * 10 + digit over the digits of [debut, fin), each step rounded to
 // extended. Only the product can overflow, and then the reading fails.
-numtext::Resultat accumule(std::string_view t, std::size_t debut, std::size_t fin,
-                           numtext::Resultat m) {
-    const Etendu dix = numtext::petites_puissances[1];
-    for (std::size_t i = debut; i < fin && m.faute == numtext::Faute::aucune; ++i) {
-        m = numtext::multiplie(m.valeur, dix);
-        if (m.faute == numtext::Faute::aucune) {
-            m = numtext::additionne(m.valeur, numtext::depuis_entier(chiffre(t, i)));
+Resultat accumule(std::string_view t, std::size_t debut, std::size_t fin, Resultat m) {
+    const Etendu dix = petites_puissances[1];
+    for (std::size_t i = debut; i < fin && m.faute == Faute::aucune; ++i) {
+        m = multiplie(m.valeur, dix);
+        if (m.faute == Faute::aucune) {
+            m = additionne(m.valeur, depuis_entier(chiffre(t, i)));
         }
     }
     return m;
@@ -131,19 +131,18 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
     // x - f lies between -4999 - f and 4999; anything from -5120 down scales
     // to zero alike.
     const std::int64_t n = x - static_cast<std::int64_t>(fin_fraction - debut_fraction);
-    if (entier.exact() && n >= -numtext::puissance_exacte_max &&
-        n <= numtext::puissance_exacte_max) {
+    if (entier.exact() && n >= -puissance_exacte_max && n <= puissance_exacte_max) {
         // One rounding of exact values, done in integers: it cannot overflow.
-        v = numtext::echelle_entier(entier.valeur(), static_cast<int>(n));
+        v = echelle_entier(entier.valeur(), static_cast<int>(n));
         if (negatif) {
-            v = numtext::oppose(v);
+            v = oppose(v);
         }
         return true;
     }
 
     // Up to 19 digits the integer is exact; the rest of the digits follow,
     // each step rounded to extended.
-    numtext::Resultat m{numtext::depuis_entier(entier.valeur())};
+    Resultat m{depuis_entier(entier.valeur())};
     if (!entier.exact()) {
         const std::size_t a = entier.arret();
         if (a < fin_entiers) {
@@ -151,30 +150,28 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
         }
         m = accumule(t, a > debut_fraction ? a : debut_fraction, fin_fraction, m);
     }
-    const int puissance =
-        n <= -numtext::limite_echelle ? -numtext::limite_echelle : static_cast<int>(n);
-    if (m.faute == numtext::Faute::aucune) {
-        m = numtext::echelle(m.valeur, puissance);
+    const int puissance = n <= -limite_echelle ? -limite_echelle : static_cast<int>(n);
+    if (m.faute == Faute::aucune) {
+        m = echelle(m.valeur, puissance);
     }
     // Underflow is no failure: a value below the range is a denormal or zero.
     // Overflow is, in the digits or in the scaling.
-    if (m.faute != numtext::Faute::aucune) {
+    if (m.faute != Faute::aucune) {
         return false;
     }
-    v = negatif ? numtext::oppose(m.valeur) : m.valeur;
+    v = negatif ? oppose(m.valeur) : m.valeur;
     return true;
 }
 
 // The reading itself: true and v, or false where the text is no number. A
 // plain bool and an out parameter, so that both callers stay as fast as the
 // reading (an optional here cost pupils' texts a quarter of their time).
-[[gnu::always_inline]] inline bool lit(std::string_view t, Etendu& v) {
-    const char separateur = separateur_decimal;
+[[gnu::always_inline]] inline bool lit(std::string_view t, char separateur, Etendu& v) {
     std::uint64_t m;
     int puissance;
-    if (numtext::forme_simple::lit(t, separateur, m, puissance)) {
+    if (forme_simple::lit(t, separateur, m, puissance)) {
         // At most 19 digits, so m is exact, and so is 10^puissance.
-        v = numtext::echelle_entier(m, puissance);
+        v = echelle_entier(m, puissance);
         return true;
     }
     return lit_general(t, separateur, v);
@@ -182,9 +179,9 @@ std::size_t saute_blancs(std::string_view t, std::size_t i) {
 
 } // namespace
 
-std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
+std::optional<Etendu> lit_nombre(std::string_view t, char separateur) {
     Etendu v;
-    if (!lit(t, v)) {
+    if (!lit(t, separateur, v)) {
         return std::nullopt;
     }
     return v;
@@ -200,10 +197,12 @@ std::optional<Etendu> numtext::lit_nombre(std::string_view t) {
     throw EConvertError(std::move(message));
 }
 
-Etendu texte_en_nombre(std::string_view t) {
+Etendu texte_en_nombre(std::string_view t, char separateur) {
     Etendu v;
-    if (!lit(t, v)) {
+    if (!lit(t, separateur, v)) {
         echec(t);
     }
     return v;
 }
+
+} // namespace numtext

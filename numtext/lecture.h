@@ -14,6 +14,6 @@
 namespace numtext {
 
 // The value texte_en_nombre gives, or nothing where it throws EConvertError.
-std::optional<Etendu> lit_nombre(std::string_view t);
+std::optional<Etendu> lit_nombre(std::string_view t, char separateur);
 
 } // namespace numtext

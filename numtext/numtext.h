@@ -16,9 +16,7 @@
 #include <string>
 #include <string_view>
 
-// The decimal separator that both conversions read afresh at every call.
-// "," from start-up on; no thousands separator is ever written or accepted.
-extern char separateur_decimal;
+namespace numtext {
 
 // Exception tree of the tutor's platform. what() gives the message.
 class Exception : public std::exception {
@@ -70,15 +68,18 @@ class EUnderflow : public EMathError {
     EUnderflow() : EMathError("Floating point underflow") {}
 };
 
+// Both conversions take the decimal separator from the caller; no thousands
+// separator is ever written or accepted.
+
 // Writes v in general format with 15 significant digits and the separator.
 //   12.25 -> "12,25"     sqrt(2) -> "1,4142135623731"    1e15 -> "1E15"
 //   123456789012344.5 -> "123456789012345" (a tie in digit 16 goes away from 0)
 //   0.0000015 -> "1,5E-6"   -0.0 -> "0"   every denormal -> "0"
 //   infinity -> "INF" / "-INF"   NaN -> "NAN"
 // Plain notation for a rounded magnitude in [0,0001, 10^15), exponent form
-// otherwise. Never fails; at most 23 characters; leaves the status flags
-// Unnormals (refused by the x87 as operands) are written "NAN".
-std::string nombre_en_texte(Etendu v);
+// otherwise. Never fails; at most 23 characters. Unnormals (refused by the x87
+// as operands) are written "NAN".
+std::string nombre_en_texte(Etendu v, char separateur);
 
 // Reads blanks (0x20 only), a sign, digits, the separator and digits, an
 // exponent ("E"/"e", a sign, digits), blanks; at least one digit or the
@@ -88,7 +89,7 @@ std::string nombre_en_texte(Etendu v);
 // Throws EConvertError("'<t>' is not a valid floating point value"), the
 // whole text unchanged, on any other text or a value beyond the extended
 // range ("12.25", "", "1E5000", "1E4999").
-Etendu texte_en_nombre(std::string_view t);
+Etendu texte_en_nombre(std::string_view t, char separateur);
 
 // Extended arithmetic: each result is the exact result rounded once to the
 // 64-bit significand, ties to even. A fault throws and stores nothing:
@@ -112,3 +113,5 @@ Etendu valeur_absolue(Etendu a);
 bool egal(Etendu a, Etendu b);
 bool inferieur(Etendu a, Etendu b);
 bool superieur(Etendu a, Etendu b);
+
+} // namespace numtext

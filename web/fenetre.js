@@ -16,7 +16,6 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     croquis: null,
     fleche: null,
     focus_differe: null,
-    separateur: ",",
     // The area just marked red, announced once the call ends.
     aire_rouge: null,
     // Boxes shown during the call, and whether it announced anything itself.
@@ -84,8 +83,8 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     e.preventDefault();
     const champ = e.currentTarget;
     if (champ.readOnly || champ.disabled) return;
-    champ.setRangeText(etat.separateur, champ.selectionStart, champ.selectionEnd, "end");
-    champ.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: etat.separateur, bubbles: true }));
+    champ.setRangeText(faits.separateur, champ.selectionStart, champ.selectionEnd, "end");
+    champ.dispatchEvent(new InputEvent("input", { inputType: "insertText", data: faits.separateur, bubbles: true }));
   }
 
   // Enter, main or keypad, in the boxes that react to it runs their key-down
@@ -277,10 +276,6 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     annonce(texte) {
       annonce.textContent = texte;
       etat.annonce_faite = true;
-    },
-
-    separateur(caractere) {
-      etat.separateur = caractere;
     },
 
     // A modal box of a kind of faits.genres_boite; resolves to true for Yes.

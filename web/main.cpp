@@ -3,16 +3,12 @@
 
 // The page's entries into the program: the start-up and one event at a time.
 #include "exercise/programme.h"
-#include "numtext/numtext.h"
 #include "web/vue_web.h"
 
 #include <emscripten/emscripten.h>
 #include <memory>
 
 namespace {
-
-EM_JS(void, js_separateur, (int caractere),
-      { Module.fenetre.separateur(String.fromCharCode(caractere)); });
 
 struct Fenetre {
     VueWeb vue;
@@ -28,7 +24,6 @@ std::unique_ptr<Fenetre> fenetre;
 extern "C" EMSCRIPTEN_KEEPALIVE void quadrilo_demarre() {
     fenetre = std::make_unique<Fenetre>();
     fenetre->programme.demarre();
-    js_separateur(static_cast<unsigned char>(separateur_decimal));
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quadrilo_evenement(int evenement, int numero) {

@@ -30,6 +30,8 @@
 #include <memory>
 #include <random>
 
+using namespace numtext;
+
 namespace {
 
 using enum Controle;
@@ -505,12 +507,12 @@ class TestSinge : public QObject {
         case 6: {
             const Etendu connu = r.cotes()[r.cote_cherchee() == 1 ? 2 : 1].longueur;
             // Its size, near enough to pick a longer whole number.
-            const double taille = depuis_cp1252(nombre_en_texte(valeur_absolue(connu)))
+            const double taille = depuis_cp1252(nombre_en_texte(valeur_absolue(connu), ','))
                                       .replace(u',', u'.')
                                       .toDouble();
             if (pile(0.2) || !(taille < 1e6)) {
                 // Too short: the pupil takes the offer to enter the lengths again.
-                reponse = depuis_cp1252(nombre_en_texte(connu));
+                reponse = depuis_cp1252(nombre_en_texte(connu, ','));
                 boites->reponses = {true};
             } else if (inferieur(connu, Etendu{}) && pile(0.5)) {
                 // Longer than a negative side, shorter than its size: the

@@ -3,19 +3,12 @@
 
 // The set-up dialogue: the tests of the three lines, the unit, and the sides
 // named from the texts as they stand when the questions start.
-#include "numtext/numtext.h"
 #include "tests/exercise/exercice.h"
 
 #include <set>
 
-// The separator is the comma whatever it was. Which label receives which
-// answer shows on the paths through the questions (tst_questions).
-TEST_CASE("start-up: the decimal separator is the comma") {
-    separateur_decimal = '.';
-    Exercice e;
-    CHECK(separateur_decimal == ',');
-}
-
+// Which label receives which answer shows on the paths through the
+// questions (tst_questions).
 // The reset at start-up leaves the first line and the empty side labels.
 TEST_CASE("start-up: the first line and the sketch") {
     Exercice e;

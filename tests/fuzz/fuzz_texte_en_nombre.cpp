@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 
+using namespace numtext;
+
 namespace {
 
 struct Analyse {
@@ -116,13 +118,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     const std::string_view t(tampon.get(), n);
 
-    separateur_decimal = sep;
-
     const Analyse a = analyse(t, sep);
     bool lu = false;
     Etendu v;
     try {
-        v = texte_en_nombre(t);
+        v = texte_en_nombre(t, sep);
         lu = true;
     } catch (const EConvertError& e) {
         verifie(e.message() == "'" + std::string(t) + "' is not a valid floating point value");
@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // After a '+' only the full reading takes the text: where the text has
     // no sign or blank of its own, the typed texts' path must agree with it.
     if (n > 0 && (est_chiffre(t[0]) || t[0] == sep) && sep != ' ' && sep != '+' && sep != '-') {
-        const std::optional<Etendu> complet = numtext::lit_nombre("+" + std::string(t));
+        const std::optional<Etendu> complet = lit_nombre("+" + std::string(t), sep);
         verifie(complet.has_value() == lu);
         verifie(!lu || numtext::memes_bits(*complet, v));
     }
@@ -149,11 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         verifie(v.exposant() != numtext::exposant_special);
         verifie(v.signe() == a.negatif);
         if ((sep == ',' || sep == '.') && v.exposant() > 1) {
-            const std::string texte = nombre_en_texte(v);
-            verifie(nombre_en_texte(texte_en_nombre(texte)) == texte);
+            const std::string texte = nombre_en_texte(v, sep);
+            verifie(nombre_en_texte(texte_en_nombre(texte, sep), sep) == texte);
         }
     }
 
-    separateur_decimal = ',';
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+using numtext::Etendu;
 using numtext::memes_bits;
 
 inline Etendu etendu(bool signe, int exposant_biaise, std::uint64_t significande) {

@@ -16,6 +16,8 @@
 
 namespace exact {
 
+using numtext::Etendu;
+
 // A non-negative integer in 32-bit limbs, least significant first.
 class Grand {
   public:

@@ -21,8 +21,8 @@
 
 namespace operandes {
 
-using numtext::bit_entier;
-constexpr int biais = numtext::biais_exposant;
+using namespace numtext;
+constexpr int biais = biais_exposant;
 constexpr int plus_grand_exposant = 0x7FFE;
 constexpr std::uint64_t tous_les_bits = ~std::uint64_t{0};
 

@@ -10,13 +10,15 @@
 #include <string_view>
 #include <typeinfo>
 
+using namespace numtext;
+
 namespace {
 
 using numtext::oppose;
 using Operation = std::function<Etendu()>;
 
 Etendu lu(const char* texte) {
-    return texte_en_nombre(texte);
+    return texte_en_nombre(texte, ',');
 }
 
 const Etendu plus_grand = etendu(false, 0x7FFE, 0xFFFFFFFFFFFFFFFF);
@@ -105,7 +107,7 @@ TEST_CASE("faute") {
             CHECK(std::string(typeid(e).name()) == c.classe->name());
             CHECK(std::string(e.what()) == c.message);
         }
-        CHECK(nombre_en_texte(produit(lu("3,5"), lu("3,5"))) == "12,25");
+        CHECK(nombre_en_texte(produit(lu("3,5"), lu("3,5")), ',') == "12,25");
     }
 }
 

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+using namespace numtext;
+
 namespace {
 
 using numtext::bit_entier;
@@ -430,8 +432,8 @@ bool comme_la_lecture_complete(const std::string& texte, bool rapide) {
     std::uint64_t m;
     int puissance;
     CHECK(numtext::forme_simple::lit(texte, ',', m, puissance) == rapide);
-    const std::optional<Etendu> lu = numtext::lit_nombre(texte);
-    const std::optional<Etendu> complet = numtext::lit_nombre("+" + texte);
+    const std::optional<Etendu> lu = lit_nombre(texte, ',');
+    const std::optional<Etendu> complet = lit_nombre("+" + texte, ',');
     REQUIRE(lu.has_value() == complet.has_value());
     if (lu) {
         CAPTURE(bits(*lu));

@@ -9,16 +9,13 @@
 #include <string>
 #include <string_view>
 
+using namespace numtext;
+
 namespace {
 
 Etendu lu(const char* texte) {
-    return texte_en_nombre(texte);
+    return texte_en_nombre(texte, ',');
 }
-
-// Each test starts from the program's separator.
-struct Virgule {
-    Virgule() { separateur_decimal = ','; }
-};
 
 struct Cas {
     std::string_view nom;
@@ -26,7 +23,7 @@ struct Cas {
     const char* attendu;
 };
 
-TEST_CASE_FIXTURE(Virgule, "texte") {
+TEST_CASE("texte") {
     const Cas cas[] = {
         // Results of the exercise's own arithmetic, as a pupil must type them.
         {"3,5 x 3,5", produit(lu("3,5"), lu("3,5")), "12,25"},
@@ -106,16 +103,14 @@ TEST_CASE_FIXTURE(Virgule, "texte") {
     };
     for (const Cas& c : cas) {
         CAPTURE(c.nom);
-        CHECK(nombre_en_texte(c.valeur) == c.attendu);
+        CHECK(nombre_en_texte(c.valeur, ',') == c.attendu);
     }
 }
 
-TEST_CASE_FIXTURE(Virgule, "separateur_lu_a_chaque_appel") {
-    separateur_decimal = '.';
-    CHECK(nombre_en_texte(lu("12.25")) == "12.25");
-    CHECK(nombre_en_texte(lu("1.5E-6")) == "1.5E-6");
-    separateur_decimal = ',';
-    CHECK(nombre_en_texte(lu("12,25")) == "12,25");
+TEST_CASE("separateur_donne_a_chaque_appel") {
+    CHECK(nombre_en_texte(lu("12,25"), '.') == "12.25");
+    CHECK(nombre_en_texte(lu("1,5E-6"), '.') == "1.5E-6");
+    CHECK(nombre_en_texte(lu("12,25"), ',') == "12,25");
 }
 
 struct CasForme {
@@ -126,7 +121,7 @@ struct CasForme {
     const char* chiffres;
 };
 
-TEST_CASE_FIXTURE(Virgule, "forme") {
+TEST_CASE("forme") {
     const CasForme cas[] = {
         {"12,25", lu("12,25"), 2, false, "1225"},
         {"-0,0000015", lu("-0,0000015"), -5, true, "15"},

@@ -10,6 +10,8 @@
 #include <doctest/doctest.h>
 #include <string_view>
 
+using namespace numtext;
+
 TEST_CASE("empreinte_du_x87") {
     for (const operandes::Operation op : operandes::toutes) {
         CAPTURE(std::string_view(operandes::nom(op)));

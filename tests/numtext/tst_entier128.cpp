@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+using namespace numtext;
+
 namespace {
 
 using numtext::U128;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+using namespace numtext;
+
 namespace {
 
 constexpr std::uint64_t un = numtext::bit_entier; // significand of a power of two
@@ -16,19 +18,13 @@ std::string zeros(std::size_t n) {
     return std::string(n, '0');
 }
 
-// Each test starts from the program's separator.
-struct Virgule {
-    Virgule() { separateur_decimal = ','; }
-    ~Virgule() { separateur_decimal = ','; }
-};
-
 struct Accepte {
     std::string_view nom;
     std::string texte;
     Etendu valeur;
 };
 
-TEST_CASE_FIXTURE(Virgule, "accepte") {
+TEST_CASE("accepte") {
     const Etendu trois = entier(3);
     const Etendu un_et_demi = etendu(false, 16383, 0xC000000000000000);
     const Etendu mille = entier(1000);
@@ -80,7 +76,7 @@ TEST_CASE_FIXTURE(Virgule, "accepte") {
     };
     for (const Accepte& c : cas) {
         CAPTURE(c.nom);
-        const Etendu v = texte_en_nombre(c.texte);
+        const Etendu v = texte_en_nombre(c.texte, ',');
         CHECK(bits(v) == bits(c.valeur));
     }
 }
@@ -90,7 +86,7 @@ struct Refuse {
     std::string texte;
 };
 
-TEST_CASE_FIXTURE(Virgule, "refuse") {
+TEST_CASE("refuse") {
     const Refuse cas[] = {
         // Not the syntax: blanks, sign, digits, separator, exponent, blanks.
         {"empty", ""},
@@ -127,24 +123,22 @@ TEST_CASE_FIXTURE(Virgule, "refuse") {
     for (const Refuse& c : cas) {
         CAPTURE(c.nom);
         const std::string message = "'" + c.texte + "' is not a valid floating point value";
-        CHECK_THROWS_WITH_AS(texte_en_nombre(c.texte), message.c_str(), EConvertError);
+        CHECK_THROWS_WITH_AS(texte_en_nombre(c.texte, ','), message.c_str(), EConvertError);
     }
 }
 
 // Between 2^-16445 and 2^-16382 a reading gives a denormal, no failure.
-TEST_CASE_FIXTURE(Virgule, "denormal_sans_echec") {
-    const Etendu e = texte_en_nombre("1E-4940");
+TEST_CASE("denormal_sans_echec") {
+    const Etendu e = texte_en_nombre("1E-4940", ',');
     CHECK(e.exposant() == 0);
     // 10^-4940 / 2^-16445 = 27433340514,1 so the significand has 35 bits.
     CHECK((e.significande() >> 34) == std::uint64_t{1});
 }
 
-TEST_CASE_FIXTURE(Virgule, "separateur_lu_a_chaque_appel") {
-    separateur_decimal = '.';
-    CHECK(bits(texte_en_nombre("1.5")) == bits(etendu(false, 16383, 0xC000000000000000)));
-    CHECK_THROWS_AS(texte_en_nombre("1,5"), EConvertError);
-    separateur_decimal = ',';
-    CHECK_THROWS_AS(texte_en_nombre("1.5"), EConvertError);
+TEST_CASE("separateur_donne_a_chaque_appel") {
+    CHECK(bits(texte_en_nombre("1.5", '.')) == bits(etendu(false, 16383, 0xC000000000000000)));
+    CHECK_THROWS_AS(texte_en_nombre("1,5", '.'), EConvertError);
+    CHECK_THROWS_AS(texte_en_nombre("1.5", ','), EConvertError);
 }
 
 struct Inhabituel {
@@ -156,7 +150,7 @@ struct Inhabituel {
 
 // Whatever the separator, the steps keep their order: blanks and sign first,
 // then digits, then the separator, then the exponent.
-TEST_CASE_FIXTURE(Virgule, "separateur_inhabituel") {
+TEST_CASE("separateur_inhabituel") {
     const Etendu trois = etendu(false, 16384, 0xC000000000000000);
     const Etendu trois_et_demi = etendu(false, 16384, 0xE000000000000000);
     const Inhabituel cas[] = {
@@ -169,9 +163,7 @@ TEST_CASE_FIXTURE(Virgule, "separateur_inhabituel") {
     };
     for (const Inhabituel& c : cas) {
         CAPTURE(c.nom);
-        separateur_decimal = c.separateur;
-        const Etendu v = texte_en_nombre(c.texte);
-        separateur_decimal = ',';
+        const Etendu v = texte_en_nombre(c.texte, c.separateur);
         CHECK(bits(v) == bits(c.valeur));
     }
 }

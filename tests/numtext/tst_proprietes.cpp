@@ -19,6 +19,8 @@
 #ifdef QUADRILO_LONG_DOUBLE_X87
 #include <clocale>
 #include <locale.h>
+
+using namespace numtext;
 #endif
 
 namespace {
@@ -178,7 +180,7 @@ TEST_CASE("forme_du_texte") {
     Hasard h;
     for (int i = 0; i < nombre_valeurs; ++i) {
         const Etendu v = normal_au_hasard(h);
-        const std::string t = nombre_en_texte(v);
+        const std::string t = nombre_en_texte(v, ',');
         if (const char* defaut = defaut_de_forme(t, v.signe())) {
             FAIL(bits(v) << " -> " << t << ": " << defaut);
         }
@@ -194,8 +196,8 @@ TEST_CASE("relecture_stable") {
         if (v.exposant() == 1) {
             continue;
         }
-        const std::string t = nombre_en_texte(v);
-        const std::string relu = nombre_en_texte(texte_en_nombre(t));
+        const std::string t = nombre_en_texte(v, ',');
+        const std::string relu = nombre_en_texte(texte_en_nombre(t, ','), ',');
         if (relu != t) {
             FAIL(bits(v) << ": " << t << " -> " << relu);
         }
@@ -213,7 +215,7 @@ TEST_CASE("accord_avec_glibc_en_ecriture" * doctest::skip(sans_x87)) {
             continue;
         }
         ++compares;
-        const std::string t = nombre_en_texte(v);
+        const std::string t = nombre_en_texte(v, ',');
         const std::string g = glibc_en_texte(v);
         if (t != g) {
             FAIL(bits(v) << ": " << t << " != " << g);
@@ -237,8 +239,8 @@ TEST_CASE("puissances_de_dix_voisines" * doctest::skip(sans_x87)) {
                 continue; // crossed into the binade below
             }
             const Etendu v = Etendu::depuis_bits(p.signe_et_exposant(), s);
-            if (nombre_en_texte(v) != glibc_en_texte(v)) {
-                FAIL(bits(v) << ": " << nombre_en_texte(v) << " != " << glibc_en_texte(v));
+            if (nombre_en_texte(v, ',') != glibc_en_texte(v)) {
+                FAIL(bits(v) << ": " << nombre_en_texte(v, ',') << " != " << glibc_en_texte(v));
             }
         }
     }
@@ -260,13 +262,13 @@ TEST_CASE("quinze_chiffres_relus_et_reecrits") {
         }
         const int x = h.entre(-4930, 4917);
         const std::string t = (negatif ? "-" : "") + chiffres + 'E' + std::to_string(x);
-        const Etendu v = texte_en_nombre(t);
+        const Etendu v = texte_en_nombre(t, ',');
         if (v.signe() != negatif || !exact::a_k_unites(v, std::stoull(chiffres), x, 4)) {
             FAIL(t << " read as " << bits(v));
         }
         const std::string attendu = texte_attendu(negatif, chiffres, x + n);
-        if (nombre_en_texte(v) != attendu) {
-            FAIL(t << ": " << nombre_en_texte(v) << " != " << attendu);
+        if (nombre_en_texte(v, ',') != attendu) {
+            FAIL(t << ": " << nombre_en_texte(v, ',') << " != " << attendu);
         }
     }
 }
@@ -293,7 +295,7 @@ TEST_CASE("lecture_arrondie_une_fois") {
             t += h.pile() ? 'e' : 'E';
             t += std::to_string(x);
         }
-        const Etendu v = texte_en_nombre(t);
+        const Etendu v = texte_en_nombre(t, ',');
         if (v.signe() != negatif || !exact::arrondi_une_fois(v, std::stoull(chiffres), x - f)) {
             FAIL(t << " read as " << bits(v));
         }
@@ -316,7 +318,7 @@ TEST_CASE("textes_tapes_arrondis_une_fois") {
         if (f > 0 || h.pile()) {
             t += ',' + chiffres.substr(chiffres.size() - f);
         }
-        const Etendu v = texte_en_nombre(t);
+        const Etendu v = texte_en_nombre(t, ',');
         if (v.signe() || !exact::arrondi_une_fois(v, std::stoull(chiffres), -static_cast<int>(f))) {
             FAIL(t << " read as " << bits(v));
         }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace numtext;
+
 namespace {
 
 // A non-negative integer in 32-bit limbs, least significant first: enough to

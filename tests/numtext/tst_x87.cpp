@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+using namespace numtext;
+
 namespace {
 
 using numtext::Faute;
