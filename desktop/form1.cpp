@@ -60,13 +60,14 @@ TForm1::TForm1(Boites& boites, QString titre_application)
 // decoding the icon first would only delay the pupil's first sight of the
 // program.
 void TForm1::habille() {
-    setWindowIcon(QIcon(QStringLiteral(":/fenetre.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icone_fenetre.png")));
     setFont(police(hauteur_police));
     controle(Controle::question)->setFont(police(hauteur_police_grande));
     controle(Controle::Memo1)->setFont(police(hauteur_police_grande));
     for (const DescriptionControle& d : controles) {
         QWidget* w = controle(d.id);
-        if (d.genre == Genre::etiquette && *d.texte != '\0' && w->sizeHint().width() > d.largeur) {
+        if (d.genre == GenreControle::etiquette && *d.texte != '\0' &&
+            w->sizeHint().width() > d.largeur) {
             w->resize(w->sizeHint().width(), d.hauteur);
         }
     }
@@ -77,13 +78,13 @@ void TForm1::construit_controles() {
         QWidget* w = nullptr;
         const QString texte = QString::fromUtf8(d.texte);
         switch (d.genre) {
-        case Genre::image:
+        case GenreControle::image:
             w = new Croquis(this);
             break;
-        case Genre::fleche:
+        case GenreControle::fleche:
             w = new Fleche(this);
             break;
-        case Genre::etiquette: {
+        case GenreControle::etiquette: {
             auto* l = new QLabel(texte, this);
             l->setTextFormat(Qt::PlainText);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -94,14 +95,14 @@ void TForm1::construit_controles() {
             w = l;
             break;
         }
-        case Genre::edition: {
+        case GenreControle::edition: {
             auto* e = new QLineEdit(this);
-            // The design sets no length limit; Qt's default is 32,767.
+            // Edit boxes take a text of any length; Qt's default limit is 32,767.
             e->setMaxLength(std::numeric_limits<int>::max());
             w = e;
             break;
         }
-        case Genre::liste: {
+        case GenreControle::liste: {
             auto* c = new QComboBox(this);
             c->setEditable(true);
             // The pupil's typed unit stands as typed: no inline completion, and
@@ -119,20 +120,20 @@ void TForm1::construit_controles() {
             w = c;
             break;
         }
-        case Genre::bouton: {
+        case GenreControle::bouton: {
             auto* b = new QPushButton(texte, this);
             // Enter on the focused button clicks it; the window has no default button.
             b->setAutoDefault(true);
             w = b;
             break;
         }
-        case Genre::panneau: {
+        case GenreControle::panneau: {
             auto* p = new Panneau(this);
             p->setText(texte);
             w = p;
             break;
         }
-        case Genre::memo: {
+        case GenreControle::memo: {
             auto* m = new QPlainTextEdit(this);
             m->setLineWrapMode(QPlainTextEdit::NoWrap);
             // Tab leaves the memo along the tab order instead of typing a tab.
@@ -152,7 +153,7 @@ void TForm1::construit_controles() {
             w->setToolTip(QString::fromUtf8(d.bulle));
             w->setToolTipDuration(2500);
         }
-        if (d.ordre_tabulation < 0 || d.genre == Genre::panneau) {
+        if (d.ordre_tabulation < 0 || d.genre == GenreControle::panneau) {
             w->setFocusPolicy(Qt::NoFocus);
         }
         w->setVisible(d.visible);
