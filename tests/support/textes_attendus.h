@@ -20,7 +20,7 @@ inline const QJsonObject& textes_attendus() {
             qFatal("the fixture textes.json is missing");
         }
         QJsonParseError erreur{};
-        const QJsonObject racine = QJsonDocument::fromJson(fichier.readAll(), &erreur).object();
+        QJsonObject racine = QJsonDocument::fromJson(fichier.readAll(), &erreur).object();
         if (erreur.error != QJsonParseError::NoError) {
             qFatal("textes.json: %s", qPrintable(erreur.errorString()));
         }
