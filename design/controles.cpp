@@ -13,8 +13,8 @@ constexpr const char* question_sommet = texte_question(SorteQuestion::sommet).te
 
 } // namespace
 
-using Genre::etiquette, Genre::image, Genre::edition, Genre::liste, Genre::bouton, Genre::panneau,
-    Genre::memo;
+using GenreControle::etiquette, GenreControle::image, GenreControle::edition, GenreControle::liste,
+    GenreControle::bouton, GenreControle::panneau, GenreControle::memo;
 
 // Windowed controls come after the image and the labels so that they are
 // drawn above them; the arrow lies above the answer labels.
@@ -29,7 +29,7 @@ const std::array<DescriptionControle, nombre_controles> controles = {{
     {aire1, etiquette, 376, 176, 105, 33, true, "", -1, ""},
     {aire2, etiquette, 544, 112, 129, 33, true, "", -1, ""},
     {aire0, etiquette, 520, 312, 113, 33, true, "", -1, ""},
-    {fleche, Genre::fleche, 556, 108, 24, 30, false, "", -1, ""},
+    {fleche, GenreControle::fleche, 556, 108, 24, 30, false, "", -1, ""},
     {etape1, etiquette, 16, 40, 127, 18, false, "Le triangle s'appelle ", -1, ""},
     {etape2, etiquette, 16, 88, 112, 18, false, "Il est rectangle en", -1, ""},
     {etape3, etiquette, 16, 136, 155, 18, false, "La longueur cherchée est ", -1, ""},

@@ -65,11 +65,20 @@ inline constexpr unsigned couleur = 0xF0F0F0;
 // settings: every number the pupil reads or types is written with it.
 inline constexpr char separateur_decimal = ',';
 
-enum class Genre : std::uint8_t { image, etiquette, fleche, edition, liste, bouton, panneau, memo };
+enum class GenreControle : std::uint8_t {
+    image,
+    etiquette,
+    fleche,
+    edition,
+    liste,
+    bouton,
+    panneau,
+    memo
+};
 
 struct DescriptionControle {
     Controle id;
-    Genre genre;
+    GenreControle genre;
     int gauche, haut, largeur, hauteur;
     bool visible;
     const char* texte;    // UTF-8 caption, "" when none

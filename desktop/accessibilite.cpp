@@ -15,7 +15,7 @@ namespace {
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
     if ((classe == QLatin1String("Croquis") || classe == QLatin1String("Fleche")) &&
         objet->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(objet), QAccessible::Graphic);
+        return new QAccessibleWidget(qobject_cast<QWidget*>(objet), QAccessible::Graphic);
     }
     return nullptr;
 }

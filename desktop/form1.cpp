@@ -38,6 +38,93 @@ QFont police(int hauteur) {
     return f;
 }
 
+// One builder per kind of control: the widget with what its kind decides;
+// the name, place, tooltip, focus and visibility are every control's.
+QWidget* nouvelle_etiquette(const DescriptionControle& d, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(d.texte), parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setWordWrap(false);
+    // Set-up captions are painted on the window's colour; answer labels let
+    // the sketch show through.
+    l->setAutoFillBackground(!l->text().isEmpty());
+    return l;
+}
+
+QWidget* nouvelle_edition(QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    // Edit boxes take a text of any length; Qt's default limit is 32,767.
+    e->setMaxLength(std::numeric_limits<int>::max());
+    return e;
+}
+
+QWidget* nouvelle_liste(QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    c->setEditable(true);
+    // The pupil's typed unit stands as typed: no inline completion, and Enter
+    // adds nothing to the list.
+    c->setCompleter(nullptr);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(8);
+    for (const char* u : unites) {
+        c->addItem(QString::fromUtf8(u));
+    }
+    c->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    // No unit is current until the pupil picks one: the first Down arrow
+    // gives the first unit.
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QWidget* nouveau_bouton(const DescriptionControle& d, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(d.texte), parent);
+    // Enter on the focused button clicks it; the window has no default button.
+    b->setAutoDefault(true);
+    return b;
+}
+
+QWidget* nouveau_panneau(const DescriptionControle& d, QWidget* parent) {
+    auto* p = new Panneau(parent);
+    p->setText(QString::fromUtf8(d.texte));
+    return p;
+}
+
+QWidget* nouveau_memo(QWidget* parent) {
+    auto* m = new QPlainTextEdit(parent);
+    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab leaves the memo along the tab order instead of typing a tab.
+    m->setTabChangesFocus(true);
+    QStringList lignes;
+    for (const char* l : lignes_memo) {
+        lignes << QString::fromUtf8(l);
+    }
+    m->setPlainText(lignes.join(QLatin1Char('\n')));
+    return m;
+}
+
+QWidget* nouveau_controle(const DescriptionControle& d, QWidget* parent) {
+    switch (d.genre) {
+    case GenreControle::image:
+        return new Croquis(parent);
+    case GenreControle::fleche:
+        return new Fleche(parent);
+    case GenreControle::etiquette:
+        return nouvelle_etiquette(d, parent);
+    case GenreControle::edition:
+        return nouvelle_edition(parent);
+    case GenreControle::liste:
+        return nouvelle_liste(parent);
+    case GenreControle::bouton:
+        return nouveau_bouton(d, parent);
+    case GenreControle::panneau:
+        return nouveau_panneau(d, parent);
+    case GenreControle::memo:
+        return nouveau_memo(parent);
+    }
+    Q_UNREACHABLE();
+    return nullptr;
+}
+
 } // namespace
 
 TForm1::TForm1(Boites& boites, QString titre_application)
@@ -60,13 +147,15 @@ TForm1::TForm1(Boites& boites, QString titre_application)
 // decoding the icon first would only delay the pupil's first sight of the
 // program.
 void TForm1::habille() {
-    setWindowIcon(QIcon(QStringLiteral(":/fenetre.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icone_fenetre.png")));
     setFont(police(hauteur_police));
-    controle(Controle::question)->setFont(police(hauteur_police_grande));
-    controle(Controle::Memo1)->setFont(police(hauteur_police_grande));
+    for (const Controle c : controles_police_grande) {
+        controle(c)->setFont(police(hauteur_police_grande));
+    }
     for (const DescriptionControle& d : controles) {
         QWidget* w = controle(d.id);
-        if (d.genre == Genre::etiquette && *d.texte != '\0' && w->sizeHint().width() > d.largeur) {
+        if (d.genre == GenreControle::etiquette && *d.texte != '\0' &&
+            w->sizeHint().width() > d.largeur) {
             w->resize(w->sizeHint().width(), d.hauteur);
         }
     }
@@ -74,85 +163,14 @@ void TForm1::habille() {
 
 void TForm1::construit_controles() {
     for (const DescriptionControle& d : controles) {
-        QWidget* w = nullptr;
-        const QString texte = QString::fromUtf8(d.texte);
-        switch (d.genre) {
-        case Genre::image:
-            w = new Croquis(this);
-            break;
-        case Genre::fleche:
-            w = new Fleche(this);
-            break;
-        case Genre::etiquette: {
-            auto* l = new QLabel(texte, this);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            l->setWordWrap(false);
-            // Set-up captions are painted on the window's colour; answer labels
-            // let the sketch show through.
-            l->setAutoFillBackground(!texte.isEmpty());
-            w = l;
-            break;
-        }
-        case Genre::edition: {
-            auto* e = new QLineEdit(this);
-            // The design sets no length limit; Qt's default is 32,767.
-            e->setMaxLength(std::numeric_limits<int>::max());
-            w = e;
-            break;
-        }
-        case Genre::liste: {
-            auto* c = new QComboBox(this);
-            c->setEditable(true);
-            // The pupil's typed unit stands as typed: no inline completion, and
-            // Enter adds nothing to the list.
-            c->setCompleter(nullptr);
-            c->setInsertPolicy(QComboBox::NoInsert);
-            c->setMaxVisibleItems(8);
-            for (const char* u : unites) {
-                c->addItem(QString::fromUtf8(u));
-            }
-            c->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-            // No unit is current until the pupil picks one: the first Down
-            // arrow gives the first unit.
-            c->setCurrentIndex(-1);
-            w = c;
-            break;
-        }
-        case Genre::bouton: {
-            auto* b = new QPushButton(texte, this);
-            // Enter on the focused button clicks it; the window has no default button.
-            b->setAutoDefault(true);
-            w = b;
-            break;
-        }
-        case Genre::panneau: {
-            auto* p = new Panneau(this);
-            p->setText(texte);
-            w = p;
-            break;
-        }
-        case Genre::memo: {
-            auto* m = new QPlainTextEdit(this);
-            m->setLineWrapMode(QPlainTextEdit::NoWrap);
-            // Tab leaves the memo along the tab order instead of typing a tab.
-            m->setTabChangesFocus(true);
-            QStringList lignes;
-            for (const char* l : lignes_memo) {
-                lignes << QString::fromUtf8(l);
-            }
-            m->setPlainText(lignes.join(QLatin1Char('\n')));
-            w = m;
-            break;
-        }
-        }
+        QWidget* w = nouveau_controle(d, this);
         w->setObjectName(QString::fromLatin1(nom_controle(d.id)));
         w->setGeometry(d.gauche, d.haut, d.largeur, d.hauteur);
         if (*d.bulle != '\0') {
             w->setToolTip(QString::fromUtf8(d.bulle));
             w->setToolTipDuration(2500);
         }
-        if (d.ordre_tabulation < 0 || d.genre == Genre::panneau) {
+        if (d.ordre_tabulation < 0 || d.genre == GenreControle::panneau) {
             w->setFocusPolicy(Qt::NoFocus);
         }
         w->setVisible(d.visible);
@@ -175,17 +193,17 @@ void TForm1::relie_evenements() {
         const Controle c = l.controle; // clang 14 cannot capture a structured binding
         switch (l.evenement) {
         case Evenement::entree:
-            // The key-down and key-press handlers, and the keypad's decimal key.
+            // Enter, and the keypad's decimal key.
             controle(c)->installEventFilter(this);
             break;
         case Evenement::clic:
-            connect(static_cast<QPushButton*>(controle(c)), &QPushButton::clicked, this,
+            connect(qobject_cast<QPushButton*>(controle(c)), &QPushButton::clicked, this,
                     [this, c] { programme_.evenement(Evenement::clic, c); });
             break;
         case Evenement::changement: {
             // Only the pupil's picking or typing is a change; the program's own
             // setEditText emits neither of these.
-            auto* liste = static_cast<QComboBox*>(controle(c));
+            auto* liste = qobject_cast<QComboBox*>(controle(c));
             connect(liste, &QComboBox::activated, this,
                     [this, c] { programme_.evenement(Evenement::changement, c); });
             connect(liste->lineEdit(), &QLineEdit::textEdited, this,
@@ -196,7 +214,7 @@ void TForm1::relie_evenements() {
     }
     // The unit boxes take the keypad's decimal key too.
     controle(Controle::unite)->installEventFilter(this);
-    static_cast<QComboBox*>(controle(Controle::info4))->lineEdit()->installEventFilter(this);
+    qobject_cast<QComboBox*>(controle(Controle::info4))->lineEdit()->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
@@ -212,30 +230,19 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         return true;
     }
 
-    // Every key goes first to the box's key-down handler, which acts on Enter
-    // alone, then its character to the key-press handler, which drops it by
-    // making it 0.
+    // Enter in a box runs its handler and goes no further: no box takes it
+    // as a character. Every other key is the box's own.
+    if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) {
+        return QWidget::eventFilter(objet, evenement);
+    }
     const auto liaison = std::find_if(liaisons.begin(), liaisons.end(), [&](const Liaison& l) {
         return l.evenement == Evenement::entree && controle(l.controle) == objet;
     });
     if (liaison == liaisons.end()) {
         return QWidget::eventFilter(objet, evenement);
     }
-    if (code_touche(touche) == touche_entree) {
-        programme_.evenement(Evenement::entree, liaison->controle);
-    }
-    char caractere = caractere_tape(touche);
-    if (caractere == '\0') {
-        return false;
-    }
-    case_reponseKeyPress(caractere);
-    return caractere == '\0';
-}
-
-void TForm1::case_reponseKeyPress(char& Key) {
-    if (Key == '\r') {
-        Key = '\0';
-    }
+    programme_.evenement(Evenement::entree, liaison->controle);
+    return true;
 }
 
 void TForm1::showEvent(QShowEvent* evenement) {

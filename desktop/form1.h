@@ -23,9 +23,6 @@ class TForm1 : public QWidget {
     Programme& programme() { return programme_; }
     const QString& titre_application() const { return vue_.titre_application(); }
 
-    // Enter never reaches the boxes as a character.
-    static void case_reponseKeyPress(char& Key);
-
   protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void showEvent(QShowEvent* evenement) override;

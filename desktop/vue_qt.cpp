@@ -22,7 +22,7 @@ void VueQt::montre(Controle c) {
 
 void VueQt::cache(Controle c) {
     QWidget* w = controle(c);
-    // Qt would hand the focus on to the next control; the design leaves none.
+    // Qt would hand the focus on to the next control; hiding leaves the focus nowhere.
     if (QWidget* f = fenetre_.focusWidget(); f != nullptr && (f == w || w->isAncestorOf(f))) {
         f->clearFocus();
     }
@@ -56,7 +56,7 @@ void VueQt::question_posee(std::uint8_t num_question) {
     }
     const QString cible = QString::fromUtf8(places_questions[num_question - 1u].cible);
     renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible);
-    const QString question = static_cast<QLabel*>(controle(Controle::question))->text();
+    const QString question = qobject_cast<QLabel*>(controle(Controle::question))->text();
     renomme(controle(Controle::case_reponse),
             question + QStringLiteral(" (") + cible + QStringLiteral(")"));
 }

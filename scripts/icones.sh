@@ -6,7 +6,7 @@
 # librsvg2-bin). The PNGs are committed, so building never needs this.
 set -eu
 cd "$(dirname "$0")/../assets"
-rsvg-convert -w 32 -h 32 fenetre.svg -o fenetre.png
+rsvg-convert -w 32 -h 32 icone_fenetre.svg -o icone_fenetre.png
 for t in 16 32 48 64 128 256; do
     rsvg-convert -w $t -h $t quadrilo.svg -o "quadrilo-$t.png"
 done

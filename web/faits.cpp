@@ -22,23 +22,23 @@
 
 namespace {
 
-const char* nom(Genre g) {
+const char* nom(GenreControle g) {
     switch (g) {
-    case Genre::image:
+    case GenreControle::image:
         return "image";
-    case Genre::etiquette:
+    case GenreControle::etiquette:
         return "etiquette";
-    case Genre::fleche:
+    case GenreControle::fleche:
         return "fleche";
-    case Genre::edition:
+    case GenreControle::edition:
         return "edition";
-    case Genre::liste:
+    case GenreControle::liste:
         return "liste";
-    case Genre::bouton:
+    case GenreControle::bouton:
         return "bouton";
-    case Genre::panneau:
+    case GenreControle::panneau:
         return "panneau";
-    case Genre::memo:
+    case GenreControle::memo:
         return "memo";
     }
     return "";
@@ -223,7 +223,7 @@ std::string faits() {
     j += "\"couleurs\": {\"rouge\": " + couleur(rouge) +
          ", \"blanc_panneau\": " + couleur(blanc_panneau) +
          ", \"ombre_panneau\": " + couleur(gris_ombre_panneau) + "},\n";
-    j += "\"genres\": " + numeros(Genre::memo) + ",\n";
+    j += "\"genres\": " + numeros(GenreControle::memo) + ",\n";
     j += "\"genres_boite\": " + numeros(GenreBoite::erreur) + ",\n";
     j += "\"evenements\": " + numeros(Evenement::changement) + ",\n";
     j += "\"avancement\": " + numeros(Avancement::cote_trouve) + ",\n";

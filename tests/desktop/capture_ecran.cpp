@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the window in the middle of an exercise to a PNG, for the README:
-//   QT_QPA_PLATFORM=offscreen capture_ecran docs/fenetre.png
+// Renders the window in the middle of an exercise to a PNG, for the README
+// (the build's target capture_readme writes docs/fenetre.png) and for the
+// page's test that compares the page with the desktop's rendering:
+//   QT_QPA_PLATFORM=offscreen capture_ecran fenetre.png
 #include "tests/support/fenetre_de_test.h"
 
 #include <QApplication>

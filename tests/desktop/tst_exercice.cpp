@@ -5,6 +5,7 @@
 // Enter, clicks, and the boxes answered through the seam.
 #include "desktop/form1.h"
 #include "tests/support/fenetre_de_test.h"
+#include "tests/support/textes_attendus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,38 +14,24 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-
-const QString consigne = QStringLiteral(
-    "Réponds à chaque question en regardant bien le croquis. Ecris ta réponse dans la fenêtre "
-    "et tape sur la touche ENTREE pour valider.");
-const QString succes = QStringLiteral(
-    "C'est bien. Tu peux passer à la rédaction ou chercher un nouvel exercice. Dans ce cas, "
-    "clique sur le bouton \"Nouvelle recherche\".");
-const QString approximation = QStringLiteral(
-    "La valeur approchée que tu as donnée n'est peut-être pas celle attendue dans ton "
-    "exercice. Lis bien la consigne pour savoir quelle précision tu dois donner à ton "
-    "approximation.");
-const QString relance = QStringLiteral(
-    "L'hypoténuse ne peut pas être plus courte qu'un petit côté. Clique sur \"Yes\" si tu veux "
-    "recommencer toute la saisie des longueurs.");
-const QString pas_numerique =
-    QStringLiteral("Il semble que tu n'as pas écrit une valeur numérique. N'écris pas d'espace.");
-const QString aire_fausse = QStringLiteral("L'aire n'a pas été bien calculée. L'aire d'un carré "
-                                           "se calcule en faisant \"côté fois côté\".");
-const QString q_sommet = QStringLiteral("Comment s'appelle ce sommet ?");
-const QString q_cote = QStringLiteral("Combien mesure ce côté ?");
-const QString q_aire = QStringLiteral("Quelle est l'aire de ce carré ?");
-const QString carre = QStringLiteral(" ²");
-
-} // namespace
-
 class TestExercice : public QObject {
     Q_OBJECT
 
     std::unique_ptr<FenetreDeTest> f;
     TForm1* form = nullptr;
     BoitesEnregistrees* boites = nullptr;
+
+    const QString consigne = texte_attendu(QStringLiteral("consigne"));
+    const QString succes = texte_attendu(QStringLiteral("bravo"));
+    const QString approximation = texte_attendu(QStringLiteral("valeur_approchee"));
+    const QString relance = texte_attendu(QStringLiteral("indice.reprise"));
+    const QString pas_numerique = texte_attendu(QStringLiteral("indice.pas_un_nombre"));
+    const QString aire_fausse = texte_attendu(QStringLiteral("indice.aire_mal_calculee"));
+    const QString q_sommet = texte_attendu(QStringLiteral("question.sommet"));
+    const QString q_cote = texte_attendu(QStringLiteral("question.cote"));
+    const QString q_aire = texte_attendu(QStringLiteral("question.aire"));
+    const QString attendue = texte_attendu(QStringLiteral("reponse_attendue"));
+    const QString carre = QStringLiteral(" ²");
 
     QWidget* w(const QString& nom) const { return f->w(nom); }
     QString texte(const QString& nom) const {
@@ -240,8 +227,7 @@ class TestExercice : public QObject {
         if (!oui) {
             QCOMPARE(form->programme().resol().num_question(), 6);
             QCOMPARE(texte("case_reponse"), QStringLiteral("3"));
-            rejette("cinq", QStringLiteral("Il semble que tu n'as pas écrit une longueur, avec ou "
-                                           "sans unité. N'écris pas d'espace."));
+            rejette("cinq", texte_attendu(QStringLiteral("indice.pas_une_longueur")));
             return;
         }
         QCOMPARE(form->programme().resol().num_question(), 4);
@@ -265,13 +251,11 @@ class TestExercice : public QObject {
 
     void indices_et_revelation() {
         mise_en_place("ABC", "A", "BC", "cm");
-        rejette("B", QStringLiteral("Ce sommet est celui de l'angle droit. Regarde la consigne : "
-                                    "le triangle est rectangle en ... ?"));
+        rejette("B", texte_attendu(QStringLiteral("indice.sommet_1")));
         accepte("A");
-        rejette("A",
-                QStringLiteral("Ecris le nom d'un sommet qui n'est pas celui de l'angle droit."));
+        rejette("A", texte_attendu(QStringLiteral("indice.sommet_2")));
         accepte("B");
-        rejette("B", QStringLiteral("Ecris le nom du dernier sommet du triangle."));
+        rejette("B", texte_attendu(QStringLiteral("indice.sommet_3")));
         accepte("C");
         rejette("trois", pas_numerique);
         accepte("1");
@@ -280,23 +264,19 @@ class TestExercice : public QObject {
         rejette("deux", pas_numerique);
         boites->vues.clear();
         clique("Button4");
-        QCOMPARE(boites->textes(), QStringList{QStringLiteral("La réponse attendue est 1")});
+        QCOMPARE(boites->textes(), QStringList{attendue + QStringLiteral("1")});
         accepte("1");
         accepte("1");
-        rejette("1", QStringLiteral("Additionne les deux aires que tu as trouvées pour les deux "
-                                    "petits carrés."));
+        rejette("1", texte_attendu(QStringLiteral("indice.somme")));
         accepte("2");
         boites->vues.clear();
         clique("Button4");
         QCOMPARE(boites->textes(),
-                 QStringList{QStringLiteral(
-                     "La réponse attendue est une valeur approchée de 1,4142135623731")});
+                 QStringList{texte_attendu(QStringLiteral("reponse_attendue_approchee")) +
+                             QStringLiteral("1,4142135623731")});
         boites->vues.clear();
         repond("resultat", "1,3");
-        QCOMPARE(boites->textes(), QStringList{QStringLiteral(
-                                       "Utilise la touche \"racine carrée\" de la calculatrice "
-                                       "et donne éventuellement une valeur approchée au "
-                                       "dixième près.")});
+        QCOMPARE(boites->textes(), QStringList{texte_attendu(QStringLiteral("indice.racine"))});
         boites->vues.clear();
         repond("resultat", "1,4");
         QCOMPARE(boites->textes(), (QStringList{succes, approximation}));
@@ -304,10 +284,7 @@ class TestExercice : public QObject {
         QCOMPARE(boites->vues[1].titre, QStringLiteral("Information"));
         boites->vues.clear();
         clique("Button5");
-        QCOMPARE(boites->textes(),
-                 QStringList{QStringLiteral("Dans un triangle rectangle, le carré de l'hypoténuse "
-                                            "est égal à la somme des carrés des deux autres "
-                                            "côtés.")});
+        QCOMPARE(boites->textes(), QStringList{texte_attendu(QStringLiteral("theoreme"))});
     }
 
     void nombre_trop_grand() {
@@ -317,9 +294,7 @@ class TestExercice : public QObject {
         accepte("C");
         boites->vues.clear();
         repond("case_reponse", "1E3000");
-        QCOMPARE(boites->textes(),
-                 QStringList{QStringLiteral("Ce nombre est trop grand pour être utilisé. Ecris une "
-                                            "longueur plus petite.")});
+        QCOMPARE(boites->textes(), QStringList{texte_attendu(QStringLiteral("indice.trop_grand"))});
         QCOMPARE(boites->vues[0].type, GenreBoite::message);
         QCOMPARE(form->programme().resol().num_question(), 4);
         QCOMPARE(texte("cote1"), QString());

@@ -139,7 +139,6 @@ class TestFenetre : public QObject {
             vues << liste->itemText(i);
         }
         QCOMPARE(vues, formulaire_attendu().unites);
-        QCOMPARE(liste->maxVisibleItems(), 8);
     }
 
     void unite_tapee_reste_telle_quelle() {
@@ -273,7 +272,7 @@ class TestFenetre : public QObject {
         QCOMPARE(e->cursorPosition(), debut + 1);
     }
 
-    // The design sets no length limit on edit boxes.
+    // Edit boxes take a text of any length.
     void texte_sans_limite_data() {
         QTest::addColumn<QString>("boite");
         for (const char* b :

@@ -14,6 +14,8 @@
 #include "desktop/form1.h"
 #include "numtext/numtext.h"
 #include "tests/support/fenetre_de_test.h"
+#include "tests/support/formulaire_attendu.h"
+#include "tests/support/textes_attendus.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -45,11 +47,6 @@ long long variable_entiere(const char* nom, long long defaut) {
     return ok ? v : defaut;
 }
 
-// The arrow's place for questions 1 to 11; 10 and 11 point at the squares of 7 and 8.
-constexpr std::array<QPoint, 12> place_fleche{QPoint{},   {468, 134}, {432, 232}, {598, 184},
-                                              {444, 200}, {532, 160}, {516, 212}, {404, 172},
-                                              {556, 108}, {540, 292}, {404, 172}, {556, 108}};
-
 // The questions asked on each path, by the sought side after question 2.
 constexpr std::array<std::array<int, 9>, 3> parcours{{
     {1, 2, 3, 4, 5, 7, 8, 9, 12},
@@ -61,60 +58,6 @@ bool sur_le_parcours(int cherche, int q) {
     const auto& p = parcours.at(static_cast<std::size_t>(cherche));
     return std::find(p.begin(), p.end(), q) != p.end();
 }
-
-const QString succes = QStringLiteral(
-    "C'est bien. Tu peux passer à la rédaction ou chercher un nouvel exercice. Dans ce cas, "
-    "clique sur le bouton \"Nouvelle recherche\".");
-const QString relance = QStringLiteral(
-    "L'hypoténuse ne peut pas être plus courte qu'un petit côté. Clique sur \"Yes\" si tu veux "
-    "recommencer toute la saisie des longueurs.");
-const QString approximation = QStringLiteral(
-    "La valeur approchée que tu as donnée n'est peut-être pas celle attendue dans ton "
-    "exercice. Lis bien la consigne pour savoir quelle précision tu dois donner à ton "
-    "approximation.");
-const QString attendue = QStringLiteral("La réponse attendue est ");
-const QString attendue_approchee =
-    QStringLiteral("La réponse attendue est une valeur approchée de ");
-const QString aucune_longueur =
-    QStringLiteral("Aucune longueur ne convient : l'aire de ce carré est négative. Vérifie les "
-                   "longueurs que tu as données.");
-
-// Every text that a plain box of the exercise may show. Nothing the pupil
-// types may bring any other, least of all the error box.
-const QSet<QString> messages{
-    QStringLiteral("Ce programme est un assistant à la recherche de longueurs dans les "
-                   "triangles rectangles. Complète les fenêtres à partir des données de ton "
-                   "exercice et tape ENTREE pour valider. Utilise bien des lettres capitales."),
-    QStringLiteral("Le nom du triangle doit être composé de trois lettres majuscules."),
-    QStringLiteral("Ecris le nom du triangle en majuscules."),
-    QStringLiteral("Il ne doit y avoir qu'une seule lettre."),
-    QStringLiteral("Utilise des lettres capitales."),
-    QStringLiteral("Le sommet de l'angle droit doit être un des sommets du triangle."),
-    QStringLiteral("Il doit y avoir deux lettres."),
-    QStringLiteral("Le côté cherché doit avoir pour extrémités deux sommets du triangle."),
-    QStringLiteral("Tu as écrit deux fois le même sommet."),
-    QStringLiteral("Réponds à chaque question en regardant bien le croquis. Ecris ta réponse "
-                   "dans la fenêtre et tape sur la touche ENTREE pour valider."),
-    QStringLiteral("Ce sommet est celui de l'angle droit. Regarde la consigne : le triangle "
-                   "est rectangle en ... ?"),
-    QStringLiteral("Ecris le nom d'un sommet qui n'est pas celui de l'angle droit."),
-    QStringLiteral("Ecris le nom du dernier sommet du triangle."),
-    QStringLiteral("Il semble que tu n'as pas écrit une valeur numérique. N'écris pas d'espace."),
-    QStringLiteral("Il semble que tu n'as pas écrit une longueur, avec ou sans unité. N'écris "
-                   "pas d'espace."),
-    QStringLiteral("L'aire n'a pas été bien calculée. L'aire d'un carré se calcule en faisant "
-                   "\"côté fois côté\"."),
-    QStringLiteral("Additionne les deux aires que tu as trouvées pour les deux petits carrés."),
-    QStringLiteral(
-        "Calcule la différence des aires que tu as déjà trouvées pour les deux autres carrés."),
-    QStringLiteral("Utilise la touche \"racine carrée\" de la calculatrice et donne "
-                   "éventuellement une valeur approchée au dixième près."),
-    QStringLiteral("Ce nombre est trop grand pour être utilisé. Ecris une longueur plus petite."),
-    QStringLiteral("Dans un triangle rectangle, le carré de l'hypoténuse est égal à la somme des "
-                   "carrés des deux autres côtés."),
-    succes,
-    aucune_longueur,
-};
 
 // What a pupil may type: pieces of numbers, letters with and without accents,
 // the signs of the keyboard, characters outside Windows-1252, and now and then
@@ -153,6 +96,29 @@ class TestSinge : public QObject {
     std::array<int, 3> reussites{};
     int reprises = 0, nouvelles_recherches = 0, approchees = 0, redemarrages = 0;
     int trop_grands = 0, aucune_longueur_vue = 0;
+
+    const QString succes = texte_attendu(QStringLiteral("bravo"));
+    const QString relance = texte_attendu(QStringLiteral("indice.reprise"));
+    const QString approximation = texte_attendu(QStringLiteral("valeur_approchee"));
+    const QString trop_grand = texte_attendu(QStringLiteral("indice.trop_grand"));
+    const QString attendue = texte_attendu(QStringLiteral("reponse_attendue"));
+    const QString attendue_approchee = texte_attendu(QStringLiteral("reponse_attendue_approchee"));
+    const QString aucune_longueur = texte_attendu(QStringLiteral("aire_negative"));
+
+    // Every text that a plain box of the exercise may show. Nothing the pupil
+    // types may bring any other, least of all the error box.
+    const QSet<QString> messages = [this] {
+        QSet<QString> m{texte_attendu(QStringLiteral("introduction")),
+                        texte_attendu(QStringLiteral("consigne")),
+                        texte_attendu(QStringLiteral("theoreme")), succes, aucune_longueur};
+        for (const QString& t : textes_du_groupe(QStringLiteral("mise_en_place")) +
+                                    textes_du_groupe(QStringLiteral("indice"))) {
+            m.insert(t);
+        }
+        // The restart is asked in a Yes/No box, never a plain one.
+        m.remove(relance);
+        return m;
+    }();
 
     template <class T = QWidget> T* w(Controle c) const {
         return static_cast<T*>(form->controle(c));
@@ -622,7 +588,9 @@ class TestSinge : public QObject {
         }
         QCOMPARE(visible(unite), q >= 4);
         QCOMPARE(visible(Button4), q >= 7);
-        const QPoint f = place_fleche[std::size_t(q)];
+        // The fixture has the arrow's place for questions 1 to 11; 10 and 11
+        // point at the squares of 7 and 8.
+        const QPoint f = formulaire_attendu().fleche.at(q - 1);
         QCOMPARE(w(fleche)->pos(), f);
         QCOMPARE(w(fleche)->width(), 26);
         QCOMPARE(w(case_reponse)->pos(), f - QPoint(0, 28));
@@ -630,9 +598,9 @@ class TestSinge : public QObject {
         if (q >= 4) {
             QCOMPARE(w(unite)->pos(), f + QPoint(103, -28));
         }
-        QCOMPARE(texte(question), q <= 3   ? QStringLiteral("Comment s'appelle ce sommet ?")
-                                  : q <= 6 ? QStringLiteral("Combien mesure ce côté ?")
-                                           : QStringLiteral("Quelle est l'aire de ce carré ?"));
+        QCOMPARE(texte(question), texte_attendu(q <= 3   ? QStringLiteral("question.sommet")
+                                                : q <= 6 ? QStringLiteral("question.cote")
+                                                         : QStringLiteral("question.aire")));
         // A vertex shows once named; an area once given, on the paths that ask it.
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(visible(sommets[std::size_t(i)]), q >= i + 2);
@@ -663,8 +631,7 @@ class TestSinge : public QObject {
                 QCOMPARE(b.titre, QStringLiteral("quadrilo"));
                 QVERIFY2(messages.contains(b.texte) || b.texte.startsWith(attendue),
                          qPrintable(b.texte));
-                if (b.texte == QStringLiteral("Ce nombre est trop grand pour être utilisé. Ecris "
-                                              "une longueur plus petite.")) {
+                if (b.texte == trop_grand) {
                     ++trop_grands;
                 }
                 break;

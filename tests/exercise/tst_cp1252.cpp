@@ -50,12 +50,18 @@ TEST_CASE("a typed text reaches the logic as its Windows-1252 bytes") {
          "A\x81"
          "B"},
         {"a character beyond 16 bits", "\U0001F600", "\x81"},
+        // U+0080 to U+009F are controls, not the letters that Windows-1252
+        // puts on the bytes of the same numbers.
+        {"the C1 controls, the first, one within and the last", "\xC2\x80\xC2\x85\xC2\x9F",
+         "\x81\x81\x81"},
         {"a UTF-8 sequence cut short at the end", "A\xC3", "A\x81"},
         {"a lone continuation byte",
          "\xA9"
          "B",
          "\x81"
          "B"},
+        // The first lead byte is cut short by the second, which starts an "é".
+        {"a lead byte where a continuation byte should be", "\xC3\xC3\xA9", "\x81\xE9"},
     };
     for (const Cas& c : cas) {
         CAPTURE(c.nom);

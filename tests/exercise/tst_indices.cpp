@@ -173,7 +173,7 @@ TEST_CASE("hints: the lengths given again") {
             CHECK(e.vue.lit(Controle::sommet2) == "C");
             CHECK(e.vue[Controle::sommet2].visible);
             CHECK(e.vue.lit(Controle::case_reponse) == "");
-            CHECK(e.texte(Controle::question) == "Combien mesure ce côté ?");
+            CHECK(e.texte(Controle::question) == textes::question::cote);
             CHECK(e.vue.lit(Controle::unite) == "cm");
             CHECK(e.vue[Controle::fleche].haut == (c.question_du_cote == 4 ? 200 : 160));
             CHECK(e.vue[Controle::fleche].gauche == (c.question_du_cote == 4 ? 444 : 532));
@@ -185,12 +185,12 @@ TEST_CASE("hints: the lengths given again") {
         e.repond_tout({"10"});
         CHECK(e.texte(Controle::cote0) == "10 cm");
         CHECK(e.texte(Controle::unite) == "cm ²");
-        CHECK(e.texte(Controle::question) == "Quelle est l'aire de ce carré ?");
+        CHECK(e.texte(Controle::question) == textes::question::aire);
         // The known leg's square, then the hypotenuse's, as the reveal shows
         // them and as they are accepted.
         for (const char* aire : {"36", "100"}) {
             e.resol.Button4Click();
-            CHECK(e.textes_des_boites() == Textes{std::string("La réponse attendue est ") + aire});
+            CHECK(e.textes_des_boites() == Textes{textes::reponse_attendue + std::string(aire)});
             e.vue.boites.clear();
             e.repond_tout({aire});
         }
@@ -238,31 +238,28 @@ TEST_CASE("hints: the reveal") {
         const char* nom;
         const char* depart;
         Textes avant;
-        const char* message; // "": no box
+        std::string message; // "": no box
         const char* saisie;  // the value shown, typed next; "": none
     };
+    const std::string attendue = textes::reponse_attendue;
+    const std::string approchee = textes::reponse_attendue_approchee;
     const Textes cotes_3_4 = puis(sommets, {"3", "4"});
     const Textes h05_c04 = puis(sommets, {"0,4", "0,5", "0,16", "0,25", "0,09"});
     const Cas cas[] = {
         {"4 rien", hypotenuse, sommets, "", ""},
         {"6 rien", cote1, puis(sommets, {"3"}), "", ""},
-        {"7", hypotenuse, cotes_3_4, "La réponse attendue est 9", "9"},
-        {"8", hypotenuse, puis(cotes_3_4, {"9"}), "La réponse attendue est 16", "16"},
-        {"9 somme", hypotenuse, puis(cotes_3_4, {"9", "16"}), "La réponse attendue est 25", "25"},
-        {"9 côté cherché", cote2, puis(sommets, {"1,5", "2,5", "2,25"}),
-         "La réponse attendue est 6,25", "6,25"},
-        {"10", cote1, puis(sommets, {"4", "5", "16", "25"}), "La réponse attendue est 9", "9"},
-        {"11", cote2, puis(sommets, {"1,5", "2,5", "2,25", "6,25"}), "La réponse attendue est 4",
-         "4"},
-        {"12 exacte", hypotenuse, puis(cotes_3_4, {"9", "16", "25"}), "La réponse attendue est 5",
-         "5"},
-        {"12 exacte, 0,3", cote1, h05_c04, "La réponse attendue est 0,3", "0,3"},
+        {"7", hypotenuse, cotes_3_4, attendue + "9", "9"},
+        {"8", hypotenuse, puis(cotes_3_4, {"9"}), attendue + "16", "16"},
+        {"9 somme", hypotenuse, puis(cotes_3_4, {"9", "16"}), attendue + "25", "25"},
+        {"9 côté cherché", cote2, puis(sommets, {"1,5", "2,5", "2,25"}), attendue + "6,25", "6,25"},
+        {"10", cote1, puis(sommets, {"4", "5", "16", "25"}), attendue + "9", "9"},
+        {"11", cote2, puis(sommets, {"1,5", "2,5", "2,25", "6,25"}), attendue + "4", "4"},
+        {"12 exacte", hypotenuse, puis(cotes_3_4, {"9", "16", "25"}), attendue + "5", "5"},
+        {"12 exacte, 0,3", cote1, h05_c04, attendue + "0,3", "0,3"},
         {"12 approchée", hypotenuse, puis(sommets, {"1", "1", "1", "1", "2"}),
-         "La réponse attendue est une valeur approchée de 1,4142135623731", "1,4142135623731"},
+         approchee + "1,4142135623731", "1,4142135623731"},
         {"12 aire négative", cote1, puis(sommets, {"-3", "2", "9", "4", "-5"}),
-         "Aucune longueur ne convient : l'aire de ce carré est négative. Vérifie les longueurs "
-         "que tu as données.",
-         ""},
+         textes::aire_negative, ""},
     };
     for (const Cas& c : cas) {
         CAPTURE(c.nom);
@@ -272,7 +269,7 @@ TEST_CASE("hints: the reveal") {
         const auto ecran = e.vue.controles();
         const int question = e.question();
         e.resol.Button4Click();
-        CHECK(e.textes_des_boites() == (*c.message == '\0' ? Textes{} : Textes{c.message}));
+        CHECK(e.textes_des_boites() == (c.message.empty() ? Textes{} : Textes{c.message}));
         CHECK(e.vue.controles() == ecran);
         CHECK(e.question() == question);
 
@@ -283,10 +280,9 @@ TEST_CASE("hints: the reveal") {
                 CHECK(e.textes_des_boites() == Textes{});
                 CHECK(e.question() > question);
             } else {
-                const bool approchee =
-                    std::string_view(c.message).find("approchée") != std::string_view::npos;
+                const bool approximation = c.message.starts_with(approchee);
                 CHECK(e.textes_des_boites() ==
-                      (approchee ? Textes{bravo, valeur_approchee} : Textes{bravo}));
+                      (approximation ? Textes{bravo, valeur_approchee} : Textes{bravo}));
             }
         }
     }
@@ -296,9 +292,7 @@ TEST_CASE("hints: the theorem recalled") {
     Exercice e;
     e.commence(hypotenuse);
     e.resol.Button5Click();
-    CHECK(e.textes_des_boites() ==
-          Textes{"Dans un triangle rectangle, le carré de l'hypoténuse est égal à la somme des "
-                 "carrés des deux autres côtés."});
+    CHECK(e.textes_des_boites() == Textes{textes::theoreme});
 }
 
 // Each answer judged is reported before its hint or its advance, with the

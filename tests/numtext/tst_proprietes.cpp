@@ -141,7 +141,8 @@ const char* defaut_de_forme(const std::string& t, bool negatif) {
     return nullptr;
 }
 
-// The text of 0,d1d2...dn x 10^e (d1 not 0) as the design lays it out.
+// The text of 0,d1d2...dn x 10^e (d1 not 0): plain for -3 <= e <= 15, in
+// exponent form outside, with the decimal comma and no trailing zero.
 std::string texte_attendu(bool negatif, std::string chiffres, int e) {
     while (chiffres.size() > 1 && chiffres.back() == '0') {
         chiffres.pop_back();
@@ -250,7 +251,7 @@ TEST_CASE("puissances_de_dix_voisines" * doctest::skip(sans_x87)) {
 // A text of at most 15 significant digits, anywhere in the range, reads as a
 // value within a few units of its last bit of the decimal it says (at most
 // three rounded steps of scaling, by table entries rounded once each), and
-// written again gives back its own digits, as the design lays them out.
+// written again gives back its own digits, laid out as nombre_en_texte does.
 TEST_CASE("quinze_chiffres_relus_et_reecrits") {
     Hasard h;
     for (int i = 0; i < nombre_valeurs; ++i) {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The form as the design describes it, read from the fixture that the page's
+// The form as its rules describe it, read from the fixture that the page's
 // tests read too (tests/support/formulaire.json, embedded as a resource). It
-// is copied from the design's tables by hand, apart from the program's own
-// table, so that the tests compare the window with the design and not with
+// is copied from the rules' tables by hand, apart from the program's own
+// table, so that the tests compare the window with the rules and not with
 // itself.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,7 @@ struct FormulaireAttendu {
     QList<ControleAttendu> controles;
     QStringList unites;
     QStringList ordre_tabulation; // the controls that take the focus
+    QList<QPoint> fleche;         // the arrow's Left, Top for questions 1 to 11
 };
 
 inline const FormulaireAttendu& formulaire_attendu() {
@@ -67,8 +69,12 @@ inline const FormulaireAttendu& formulaire_attendu() {
         }
         f.unites = textes(racine[u"unites"]);
         f.ordre_tabulation = textes(racine[u"ordre_tabulation"]);
-        if (f.controles.size() != 30 || f.unites.size() != 11) {
-            qFatal("formulaire.json: 30 controls and 11 units expected");
+        for (const auto& v : racine[u"fleche"].toArray()) {
+            const QJsonArray haut_gauche = v.toArray();
+            f.fleche.append(QPoint(haut_gauche[1].toInt(), haut_gauche[0].toInt()));
+        }
+        if (f.controles.size() != 30 || f.unites.size() != 11 || f.fleche.size() != 11) {
+            qFatal("formulaire.json: 30 controls, 11 units and 11 arrow places expected");
         }
         return f;
     }();

@@ -41,9 +41,9 @@ def chaines(valeur):
 
 
 class TestPolice(unittest.TestCase):
-    # Windows-1252's characters, by Python's codec, and the design's texts:
+    # Windows-1252's characters, by Python's codec, and the texts the pupil reads:
     # every one that Debian's Comic Neue draws, the page's font draws with the
-    # same outline and the same advance; the design's texts all of theirs.
+    # same outline and the same advance; those texts all of theirs.
     def test_glyphes(self):
         with open(PAGE, encoding="utf-8") as f:
             page = f.read()

@@ -20,7 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
 from navigateur import Navigateur, fichier, principal  # noqa: E402
 from tst_page import (APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE,  # noqa: E402
-                      QUESTION_SOMMET, REPRISE, SUCCES, Page, rgb, rouges)
+                      NOM_EN_TROIS_LETTRES, QUESTION_SOMMET, REPRISE, SUCCES, Page, rgb,
+                      rouges)
 
 AXE = fichier("QUADRILO_AXE")
 # The shown controls whose text is cut: more text than room.
@@ -368,7 +369,7 @@ class Eleves(Navigation):
         self.assertEqual(gras, ["aire0"])
 
     # The pupil's own text spacing (line height 1.5, letters 0.12 em, words
-    # 0.16 em) at the design's width: no text cut, no control over another.
+    # 0.16 em) at the form's width: no text cut, no control over another.
     def test_espacement_du_texte(self):
         p = self.p
         self.question_7()
@@ -433,8 +434,7 @@ class Eleves(Navigation):
                                           ".textContent"), PANNE)
                     self.assertTrue(p.e("panne").is_displayed())
                 else:
-                    self.assertEqual(p.boite()[1], "Le nom du triangle doit être composé de "
-                                                   "trois lettres majuscules.")
+                    self.assertEqual(p.boite()[1], NOM_EN_TROIS_LETTRES)
                     p.d.switch_to.active_element.send_keys(Keys.RETURN)
                     p.calme()
                 p.js("arguments[0].value = ''", p.e("info1"))
@@ -484,8 +484,7 @@ class Eleves(Navigation):
                 self.assertTrue(p.js("return window.panne_tiree"), "the fault never fired")
                 self.assertEqual(PANNE in textes, dit, textes)
                 if texte == "ab" and not dit:
-                    self.assertEqual(textes[0], "Le nom du triangle doit être composé de trois "
-                                                "lettres majuscules.")
+                    self.assertEqual(textes[0], NOM_EN_TROIS_LETTRES)
                 p.attend(lambda: p.js(
                     "return !document.documentElement.hasAttribute('data-occupe')"
                     " && !document.querySelector('main').inert"

@@ -24,20 +24,12 @@ if (manquants.length > 0) {
   process.exit(process.env.QUADRILO_SAUT_INTERDIT ? 1 : 77);
 }
 
-// The design's texts, written out as the other suites do.
-const INTRODUCTION =
-  "Ce programme est un assistant à la recherche de longueurs dans les triangles rectangles. " +
-  "Complète les fenêtres à partir des données de ton exercice et tape ENTREE pour valider. " +
-  "Utilise bien des lettres capitales.";
-const CONSIGNE =
-  "Réponds à chaque question en regardant bien le croquis. Ecris ta réponse dans la fenêtre " +
-  "et tape sur la touche ENTREE pour valider.";
-const SUCCES =
-  "C'est bien. Tu peux passer à la rédaction ou chercher un nouvel exercice. Dans ce cas, " +
-  'clique sur le bouton "Nouvelle recherche".';
-const REPRISE =
-  "L'hypoténuse ne peut pas être plus courte qu'un petit côté. Clique sur \"Yes\" si tu veux " +
-  "recommencer toute la saisie des longueurs.";
+// The texts the pupil reads, from the tests' fixture that the other suites read too.
+const textes = JSON.parse(readFileSync(new URL("../support/textes.json", import.meta.url), "utf8"));
+const INTRODUCTION = textes.introduction;
+const CONSIGNE = textes.consigne;
+const SUCCES = textes.bravo;
+const REPRISE = textes.indice.reprise;
 const formulaire = JSON.parse(readFileSync(new URL("../support/formulaire.json", import.meta.url), "utf8"));
 // The arrow's [Top, Left] for questions 1 to 11.
 const fleche = (question) => formulaire.fleche[question - 1];

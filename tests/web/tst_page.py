@@ -7,8 +7,8 @@ restart, reveals, a new exercise, the keyboard.
 
     ctest --preset page -R page_chromium    (or page_servie)
 
-Expected texts are the design's, written out here; the form's controls, places
-and captions come from the tests' fixture tests/support/formulaire.json."""
+Expected texts come from the tests' fixture tests/support/textes.json; the
+form's controls, places and captions from tests/support/formulaire.json."""
 
 import json
 import os
@@ -26,31 +26,30 @@ from navigateur import Navigateur, Serveur, fichier, principal  # noqa: E402
 
 PAGE = fichier("QUADRILO_PAGE")
 
-INTRODUCTION = ("Ce programme est un assistant à la recherche de longueurs dans les triangles "
-                "rectangles. Complète les fenêtres à partir des données de ton exercice et tape "
-                "ENTREE pour valider. Utilise bien des lettres capitales.")
-CONSIGNE = ("Réponds à chaque question en regardant bien le croquis. Ecris ta réponse dans la "
-            "fenêtre et tape sur la touche ENTREE pour valider.")
-SUCCES = ("C'est bien. Tu peux passer à la rédaction ou chercher un nouvel exercice. Dans ce "
-          "cas, clique sur le bouton \"Nouvelle recherche\".")
-APPROXIMATION = ("La valeur approchée que tu as donnée n'est peut-être pas celle attendue dans "
-                 "ton exercice. Lis bien la consigne pour savoir quelle précision tu dois donner "
-                 "à ton approximation.")
-REPRISE = ("L'hypoténuse ne peut pas être plus courte qu'un petit côté. Clique sur \"Yes\" si "
-           "tu veux recommencer toute la saisie des longueurs.")
-PAS_UN_NOMBRE = "Il semble que tu n'as pas écrit une valeur numérique. N'écris pas d'espace."
-AIRE_MAL_CALCULEE = ("L'aire n'a pas été bien calculée. L'aire d'un carré se calcule en faisant "
-                     "\"côté fois côté\".")
-# Left to the implementer by the design; these are the desktop's words.
-TROP_GRAND = "Ce nombre est trop grand pour être utilisé. Ecris une longueur plus petite."
-AIRE_NEGATIVE = ("Aucune longueur ne convient : l'aire de ce carré est négative. Vérifie les "
-                 "longueurs que tu as données.")
+# The texts the pupil reads, from the tests' texts fixture, which the
+# exercise's and the window's tests read too.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                       "textes.json"), encoding="utf-8") as fichier:
+    TEXTES = json.load(fichier)
+INTRODUCTION = TEXTES["introduction"]
+CONSIGNE = TEXTES["consigne"]
+SUCCES = TEXTES["bravo"]
+APPROXIMATION = TEXTES["valeur_approchee"]
+REPRISE = TEXTES["indice"]["reprise"]
+PAS_UN_NOMBRE = TEXTES["indice"]["pas_un_nombre"]
+AIRE_MAL_CALCULEE = TEXTES["indice"]["aire_mal_calculee"]
+TROP_GRAND = TEXTES["indice"]["trop_grand"]
+AIRE_NEGATIVE = TEXTES["aire_negative"]
+NOM_EN_TROIS_LETTRES = TEXTES["mise_en_place"]["nom_longueur"]
+NOM_EN_MAJUSCULES = TEXTES["mise_en_place"]["nom_majuscules"]
+ATTENDUE = TEXTES["reponse_attendue"]
+ATTENDUE_APPROCHEE = TEXTES["reponse_attendue_approchee"]
 
-QUESTION_SOMMET = "Comment s'appelle ce sommet ?"
-QUESTION_COTE = "Combien mesure ce côté ?"
-QUESTION_AIRE = "Quelle est l'aire de ce carré ?"
+QUESTION_SOMMET = TEXTES["question"]["sommet"]
+QUESTION_COTE = TEXTES["question"]["cote"]
+QUESTION_AIRE = TEXTES["question"]["aire"]
 
-# The form as the design describes it: the fixture that the window's tests
+# The form as its rules describe it: the fixture that the window's tests
 # read too.
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
                        "formulaire.json"), encoding="utf-8") as fichier:
@@ -315,7 +314,7 @@ class TestPage(Chromium):
             self.assertEqual(p.js("return getComputedStyle(arguments[0]).fontSize",
                                   p.e(grande)), "16px")
         self.assertTrue(p.js("return document.fonts.check('13px \"Comic Neue\"')"))
-        # Every element of the form is one of its controls, named as in the design.
+        # Every element of the form is one of its controls, named as the desktop names it.
         ids = set(p.js("return [...document.querySelectorAll('#Form1 [id]:not(datalist)')]"
                        ".map(e => e.id)"))
         self.assertEqual(ids, set(PLACES))
@@ -367,12 +366,12 @@ class TestPage(Chromium):
         p.demarre()
         p.commence(HYPOTENUSE[0])
         attendus = [
-            "Comment s'appelle ce sommet ? (le sommet de l'angle droit)",
-            "Comment s'appelle ce sommet ? (le sommet de gauche)",
-            "Comment s'appelle ce sommet ? (le sommet de droite)",
-            "Combien mesure ce côté ? (le côté de gauche)",
-            "Combien mesure ce côté ? (le côté de droite)",
-            "Quelle est l'aire de ce carré ? (le carré construit sur le côté de gauche)",
+            QUESTION_SOMMET + " (le sommet de l'angle droit)",
+            QUESTION_SOMMET + " (le sommet de gauche)",
+            QUESTION_SOMMET + " (le sommet de droite)",
+            QUESTION_COTE + " (le côté de gauche)",
+            QUESTION_COTE + " (le côté de droite)",
+            QUESTION_AIRE + " (le carré construit sur le côté de gauche)",
         ]
         for attendu, reponse in zip(attendus, HYPOTENUSE[1]):
             self.assertEqual(p.texte("annonce"), attendu)
@@ -397,25 +396,17 @@ class TestPage(Chromium):
 
     def test_indices(self):
         # (set-up, accepted answers, rejected answer, hint)
+        indices = TEXTES["indice"]
         cas = [
-            ("ABC A BC", [], "B", "Ce sommet est celui de l'angle droit. Regarde la consigne : "
-                                  "le triangle est rectangle en ... ?"),
-            ("ABC A BC", ["A"], "A", "Ecris le nom d'un sommet qui n'est pas celui de l'angle "
-                                     "droit."),
-            ("ABC A BC", ["A", "B"], "B", "Ecris le nom du dernier sommet du triangle."),
+            ("ABC A BC", [], "B", indices["sommet_1"]),
+            ("ABC A BC", ["A"], "A", indices["sommet_2"]),
+            ("ABC A BC", ["A", "B"], "B", indices["sommet_3"]),
             ("ABC A BC", ["A", "B", "C"], "4 cm", PAS_UN_NOMBRE),
-            ("ABC A AB", ["A", "B", "C", "4"], "cinq",
-             "Il semble que tu n'as pas écrit une longueur, avec ou sans unité. N'écris pas "
-             "d'espace."),
+            ("ABC A AB", ["A", "B", "C", "4"], "cinq", indices["pas_une_longueur"]),
             ("ABC A BC", ["A", "B", "C", "3", "4"], "8", AIRE_MAL_CALCULEE),
-            ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16"], "24",
-             "Additionne les deux aires que tu as trouvées pour les deux petits carrés."),
-            ("ABC A AB", ["A", "B", "C", "4", "5", "16", "25"], "41",
-             "Calcule la différence des aires que tu as déjà trouvées pour les deux autres "
-             "carrés."),
-            ("ABC A BC", HYPOTENUSE[1], "5,05",
-             "Utilise la touche \"racine carrée\" de la calculatrice et donne éventuellement "
-             "une valeur approchée au dixième près."),
+            ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16"], "24", indices["somme"]),
+            ("ABC A AB", ["A", "B", "C", "4", "5", "16", "25"], "41", indices["difference"]),
+            ("ABC A BC", HYPOTENUSE[1], "5,05", indices["racine"]),
         ]
         for depart, acceptees, rejetee, indice in cas:
             with self.subTest(rejetee=rejetee, apres=acceptees):
@@ -432,13 +423,13 @@ class TestPage(Chromium):
 
     def test_mise_en_place_refusee(self):
         # Windows-1252 at the boundary: each of these is three characters there.
-        cas = [("ab", "Le nom du triangle doit être composé de trois lettres majuscules."),
-               ("ABCD", "Le nom du triangle doit être composé de trois lettres majuscules."),
-               ("abc", "Ecris le nom du triangle en majuscules."),
-               ("ÀBC", "Ecris le nom du triangle en majuscules."),
-               ("€BC", "Ecris le nom du triangle en majuscules."),
-               ("ΩBC", "Ecris le nom du triangle en majuscules."),
-               ("\U0001F600BC", "Ecris le nom du triangle en majuscules.")]
+        cas = [("ab", NOM_EN_TROIS_LETTRES),
+               ("ABCD", NOM_EN_TROIS_LETTRES),
+               ("abc", NOM_EN_MAJUSCULES),
+               ("ÀBC", NOM_EN_MAJUSCULES),
+               ("€BC", NOM_EN_MAJUSCULES),
+               ("ΩBC", NOM_EN_MAJUSCULES),
+               ("\U0001F600BC", NOM_EN_MAJUSCULES)]
         p = self.p
         p.demarre()
         for texte, message in cas:
@@ -493,7 +484,7 @@ class TestPage(Chromium):
         p.commence(HYPOTENUSE[0])
         p.accepte("A", "B", "C", "3", "4")
         p.clique("Button4")
-        self.assertEqual(p.boites(), [("quadrilo", "La réponse attendue est 9", "OK")])
+        self.assertEqual(p.boites(), [("quadrilo", ATTENDUE + "9", "OK")])
         self.assertEqual(p.texte("case_reponse"), "")
 
     def test_revele_approchee_et_succes_approche(self):
@@ -502,8 +493,7 @@ class TestPage(Chromium):
         p.commence("ABC A BC")
         p.accepte("A", "B", "C", "1", "1", "1", "1", "2")
         p.clique("Button4")
-        self.assertEqual(p.boites(), [("quadrilo", "La réponse attendue est une valeur "
-                                       "approchée de 1,4142135623731", "OK")])
+        self.assertEqual(p.boites(), [("quadrilo", ATTENDUE_APPROCHEE + "1,4142135623731", "OK")])
         p.repond("1,4")
         self.assertEqual(p.boites(), [("quadrilo", SUCCES, "OK"),
                                       ("Information", APPROXIMATION, "OK")])
@@ -531,15 +521,13 @@ class TestPage(Chromium):
         p.demarre()
         p.commence(HYPOTENUSE[0])
         p.clique("Button5")
-        self.assertEqual(p.boites(), [("quadrilo", "Dans un triangle rectangle, le carré de "
-                                       "l'hypoténuse est égal à la somme des carrés des deux "
-                                       "autres côtés.", "OK")])
+        self.assertEqual(p.boites(), [("quadrilo", TEXTES["theoreme"], "OK")])
         p.accepte(*HYPOTENUSE[1])
         p.repond(HYPOTENUSE[2])
         p.boites()
         p.clique("Button2")
         # The focused button hidden, the focus goes on to the next shown
-        # control in the design's tab order, as on the desktop.
+        # control in the tab order, as on the desktop.
         suivants = ORDRE_TABULATION[ORDRE_TABULATION.index("Button2") + 1:]
         self.assertEqual(p.focus(), next(n for n in suivants if p.visible(n)))
         self.assertEqual(p.focus(), "Button3")
@@ -572,8 +560,7 @@ class TestPage(Chromium):
         self.assertTrue(p.boite_ouverte())
         p.js("document.getElementById('Button3').click()")
         p.calme()
-        self.assertEqual(p.boite()[1], "Le nom du triangle doit être composé de trois lettres "
-                                       "majuscules.")
+        self.assertEqual(p.boite()[1], NOM_EN_TROIS_LETTRES)
         p.ferme()
         self.assertFalse(p.boite_ouverte())
 
@@ -601,7 +588,7 @@ class TestPage(Chromium):
         touches("BC", Keys.RETURN)
         self.assertEqual(p.focus(), "info3")
         # The unit box appeared beside the focus: a screen reader hears its name.
-        self.assertEqual(p.texte("annonce"), "Quelle sera l'unité de longueur utilisée ?")
+        self.assertEqual(p.texte("annonce"), CAPTIONS["etape4"])
         touches(Keys.TAB)
         self.assertEqual(p.focus(), "Button3")
         touches(Keys.TAB)

@@ -10,7 +10,7 @@ once or for good, and one that behaves as Moodle's player.
 
     ctest --preset page -L scorm
 
-Expected values are SCORM 1.2's and the design's, written out here."""
+Expected values are SCORM 1.2's and the exercise's, written out here."""
 
 import http.server
 import json

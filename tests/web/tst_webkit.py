@@ -68,7 +68,7 @@ class TestWebKit(unittest.TestCase):
                 self.touches(Keys.TAB, Keys.TAB)
                 self.assertEqual(p.focus(), "info4")
                 # Shift+Tab, whose key WebKitGTK names "Unidentified", goes
-                # back in the design's order: Button3, then Button1.
+                # back along the tab order: Button3, then Button1.
                 self.touches("cm")
                 self.touches(Keys.SHIFT + Keys.TAB)
                 self.assertEqual(p.focus(), "Button3")
