@@ -3,7 +3,7 @@
 #include "desktop/clavier.h"
 
 #include "desktop/cp1252.h"
-#include "exercise/resol.h"
+#include "exercise/programme.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
