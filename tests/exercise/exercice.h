@@ -140,9 +140,22 @@ class Exercice {
         vue.ecrit(c, w(texte));
     }
 
-    void entree(Controle c) { programme.evenement(Evenement::entree, c); }
+    // An event as a front-end gives it. An error that escapes its handler
+    // becomes an error box, which fails the test unless it expects one.
+    void evenement(Evenement e, Controle c) {
+        INFO("event on ", nom_controle(c));
+        programme.evenement(e, c);
+        if (!erreur_attendue) {
+            for (const Boite& b : vue.boites) {
+                REQUIRE(b.genre != GenreBoite::erreur);
+            }
+        }
+    }
+    bool erreur_attendue = false;
 
-    void clique(Controle c) { programme.evenement(Evenement::clic, c); }
+    void entree(Controle c) { evenement(Evenement::entree, c); }
+
+    void clique(Controle c) { evenement(Evenement::clic, c); }
 
     void saisit(Controle c, std::string_view texte) {
         tape(c, texte);
@@ -151,7 +164,7 @@ class Exercice {
 
     void choisit_unite(std::string_view unite) {
         tape(Controle::info4, unite);
-        programme.evenement(Evenement::changement, Controle::info4);
+        evenement(Evenement::changement, Controle::info4);
     }
 
     // The set-up, from "TRIANGLE ANGLE COTE" such as "ABC A BC".

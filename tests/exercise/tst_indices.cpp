@@ -124,12 +124,12 @@ TEST_CASE("hints: no Enter") {
     e.commence(hypotenuse);
     e.tape(Controle::case_reponse, "B");
     for (const Evenement autre : {Evenement::clic, Evenement::changement}) {
-        e.programme.evenement(autre, Controle::case_reponse);
+        e.evenement(autre, Controle::case_reponse);
     }
     CHECK(e.vue.boites.empty());
     CHECK(e.question() == 1);
     e.tape(Controle::case_reponse, "A");
-    e.programme.evenement(Evenement::clic, Controle::case_reponse);
+    e.evenement(Evenement::clic, Controle::case_reponse);
     CHECK(e.question() == 1);
     e.entree(Controle::case_reponse);
     CHECK(e.question() == 2);

@@ -177,15 +177,15 @@ TEST_CASE("set-up: no Enter") {
     Exercice e;
     e.tape(Controle::info1, "ab");
     for (const Evenement autre : {Evenement::clic, Evenement::changement}) {
-        e.programme.evenement(autre, Controle::info1);
+        e.evenement(autre, Controle::info1);
     }
     CHECK(e.vue.boites.empty());
     e.saisit(Controle::info1, "ABC");
     e.tape(Controle::info2, "D");
-    e.programme.evenement(Evenement::changement, Controle::info2);
+    e.evenement(Evenement::changement, Controle::info2);
     e.saisit(Controle::info2, "A");
     e.tape(Controle::info3, "AA");
-    e.programme.evenement(Evenement::clic, Controle::info3);
+    e.evenement(Evenement::clic, Controle::info3);
     CHECK(e.vue.boites.empty());
     CHECK(!e.vue[Controle::etape4].visible);
 }

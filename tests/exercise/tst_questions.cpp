@@ -289,6 +289,13 @@ TEST_CASE("questions: success") {
             e.vue.boites.clear();
             e.entree(Controle::resultat);
         }
+        // An exact success in a new search shows no notice left from this one.
+        e.vue.boites.clear();
+        e.clique(Controle::Button2);
+        e.commence("ABC A BC");
+        e.repond_tout({"A", "B", "C", "3", "4", "9", "16", "25"});
+        e.repond("5");
+        CHECK(e.textes_des_boites() == Textes{bravo});
     }
 }
 
