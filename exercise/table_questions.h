@@ -34,13 +34,28 @@ enum class Suite : std::uint8_t {
     carre_cherche, // the sought leg's square becomes the difference of the other two
 };
 
+// The hints for a wrong answer.
+constexpr std::string_view indice_angle_droit =
+    "Ce sommet est celui de l'angle droit. Regarde la consigne : le triangle est rectangle en "
+    "... ?";
+constexpr std::string_view indice_sommet =
+    "Ecris le nom d'un sommet qui n'est pas celui de l'angle droit.";
+constexpr std::string_view indice_dernier_sommet = "Ecris le nom du dernier sommet du triangle.";
 constexpr std::string_view pas_un_nombre =
     u8"Il semble que tu n'as pas écrit une valeur numérique. N'écris pas d'espace."_cp1252;
+constexpr std::string_view pas_une_longueur =
+    u8"Il semble que tu n'as pas écrit une longueur, avec ou sans unité. N'écris pas "
+    "d'espace."_cp1252;
 constexpr std::string_view aire_mal_calculee =
     u8"L'aire n'a pas été bien calculée. L'aire d'un carré se calcule en faisant \"côté fois "
     "côté\"."_cp1252;
+constexpr std::string_view somme_des_aires =
+    u8"Additionne les deux aires que tu as trouvées pour les deux petits carrés."_cp1252;
 constexpr std::string_view difference_des_aires =
     u8"Calcule la différence des aires que tu as déjà trouvées pour les deux autres carrés."_cp1252;
+constexpr std::string_view indice_racine =
+    u8"Utilise la touche \"racine carrée\" de la calculatrice et donne éventuellement une "
+    "valeur approchée au dixième près."_cp1252;
 
 struct Question {
     Attente attente;
@@ -68,66 +83,28 @@ struct Question {
 // Questions 1 to 12, at index question - 1. Questions 10 and 11 ask again for
 // the squares of 7 and 8, found by difference; 12 asks for the sought side on
 // the final screen.
-inline constexpr std::array<Question, 12> questions{{
-    {Attente::angle_droit,
-     0,
-     Controle::sommet0,
-     Suite::rien,
-     {},
-     {},
-     {},
-     "Ce sommet est celui de l'angle droit. Regarde la consigne : le triangle est rectangle en "
-     "... ?"},
-    {Attente::sommet,
-     0,
-     Controle::sommet1,
-     Suite::oriente_cotes,
-     {},
-     {},
-     {},
-     "Ecris le nom d'un sommet qui n'est pas celui de l'angle droit."},
-    {Attente::dernier_sommet,
-     0,
-     Controle::sommet2,
-     Suite::rien,
-     {},
-     {},
-     {},
-     "Ecris le nom du dernier sommet du triangle."},
-    {Attente::longueur, 1, Controle::cote1, Suite::mesure, {}, 1, {}, pas_un_nombre},
-    {Attente::longueur, 2, Controle::cote2, Suite::mesure, {}, 2, {}, pas_un_nombre},
-    {Attente::longueur,
-     0,
-     Controle::cote0,
-     Suite::mesure,
-     {},
-     0,
-     {},
-     u8"Il semble que tu n'as pas écrit une longueur, avec ou sans unité. N'écris pas "
-     "d'espace."_cp1252},
-    {Attente::aire, 1, Controle::aire1, Suite::rien, {}, 1, {}, aire_mal_calculee},
-    {Attente::aire, 2, Controle::aire2, Suite::rien, Controle::cote1, 2, {}, aire_mal_calculee},
-    {Attente::aire,
-     0,
-     Controle::aire0,
-     Suite::carre_cherche,
-     Controle::cote2,
-     {},
-     {},
-     aire_mal_calculee,
-     u8"Additionne les deux aires que tu as trouvées pour les deux petits carrés."_cp1252},
-    {Attente::aire, 1, {}, Suite::rien, Controle::cote1, {}, 1, difference_des_aires},
-    {Attente::aire, 2, {}, Suite::rien, Controle::cote2, {}, 2, difference_des_aires},
-    {Attente::racine,
-     0,
-     {},
-     Suite::rien,
-     Controle::cote0,
-     {},
-     {},
-     u8"Utilise la touche \"racine carrée\" de la calculatrice et donne éventuellement une "
-     "valeur approchée au dixième près."_cp1252},
-}};
+inline constexpr std::array<Question, 12> questions = [] {
+    using enum Attente;
+    using enum Controle;
+    using enum Suite;
+    // clang-format off
+    return std::array<Question, 12>{{
+    //   attente         cote etiquette suite          cachee sautee_si seulement_si indice
+        {angle_droit,    0,   sommet0,  rien,          {},    {},       {},          indice_angle_droit},
+        {sommet,         0,   sommet1,  oriente_cotes, {},    {},       {},          indice_sommet},
+        {dernier_sommet, 0,   sommet2,  rien,          {},    {},       {},          indice_dernier_sommet},
+        {longueur,       1,   cote1,    mesure,        {},    1,        {},          pas_un_nombre},
+        {longueur,       2,   cote2,    mesure,        {},    2,        {},          pas_un_nombre},
+        {longueur,       0,   cote0,    mesure,        {},    0,        {},          pas_une_longueur},
+        {aire,           1,   aire1,    rien,          {},    1,        {},          aire_mal_calculee},
+        {aire,           2,   aire2,    rien,          cote1, 2,        {},          aire_mal_calculee},
+        {aire,           0,   aire0,    carre_cherche, cote2, {},       {},          aire_mal_calculee, somme_des_aires},
+        {aire,           1,   {},       rien,          cote1, {},       1,           difference_des_aires},
+        {aire,           2,   {},       rien,          cote2, {},       2,           difference_des_aires},
+        {racine,         0,   {},       rien,          cote0, {},       {},          indice_racine},
+    }};
+    // clang-format on
+}();
 
 constexpr const Question& question(int q) {
     return questions.at(static_cast<std::size_t>(q - 1));
