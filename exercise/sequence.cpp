@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/questions.h"
-
 #include "design/windows1252.h"
 #include "exercise/lettres.h"
 #include "exercise/resol.h"
