@@ -127,6 +127,7 @@ class Exercice {
     // The start-up; its introduction box is forgotten.
     Exercice() {
         programme.demarre();
+        sans_erreur();
         vue.boites.clear();
     }
     Exercice(const Exercice&) = delete;
@@ -145,13 +146,17 @@ class Exercice {
     void evenement(Evenement e, Controle c) {
         INFO("event on ", nom_controle(c));
         programme.evenement(e, c);
+        sans_erreur();
+    }
+    bool erreur_attendue = false;
+
+    void sans_erreur() const {
         if (!erreur_attendue) {
             for (const Boite& b : vue.boites) {
                 REQUIRE(b.genre != GenreBoite::erreur);
             }
         }
     }
-    bool erreur_attendue = false;
 
     void entree(Controle c) { evenement(Evenement::entree, c); }
 
