@@ -46,7 +46,7 @@ class BenchEntree : public QObject {
         f->commence("ABC", "A", "BC", "cm");
         for (const QString& r : avant)
             f->repond("case_reponse", r);
-        QCOMPARE(int(f->form.programme().resol().num_question()), question);
+        QCOMPARE(int(f->form.programme().num_question()), question);
 
         const QString boite = question == 12 ? "resultat" : "case_reponse";
         f->tape(boite, reponse);
@@ -59,7 +59,7 @@ class BenchEntree : public QObject {
             QVERIFY(f->w(Controle::Button2)->isVisible());
             QVERIFY(!f->boites.vues.isEmpty());
         } else {
-            QVERIFY(f->form.programme().resol().num_question() > question);
+            QVERIFY(f->form.programme().num_question() > question);
             QVERIFY(f->boites.vues.isEmpty());
         }
     }

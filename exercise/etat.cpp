@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/questions.h"
+#include "design/windows1252.h"
 #include "exercise/resol.h"
-#include "numtext/numtext.h"
+#include "exercise/table_questions.h"
 
-void Resol::initialise() {
-    using enum Controle;
-    etiquettes_ = {sommet0, sommet1, sommet2, cote1, cote2, cote0, aire1, aire2, aire0};
+void Resol::Button3Click() {
+    vue_.boite_message(utf8_vers_cp1252(texte_introduction));
 }
 
 void Resol::efface_recherche() {

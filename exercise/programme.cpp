@@ -3,22 +3,23 @@
 
 #include "exercise/programme.h"
 
-#include "design/windows1252.h"
+#include "exercise/resol.h"
 
-#include <exception>
+#include <algorithm>
 
 const std::array<Liaison, 11> liaisons = {{
-    {Controle::info1, Evenement::entree},
-    {Controle::info2, Evenement::entree},
-    {Controle::info3, Evenement::entree},
-    {Controle::case_reponse, Evenement::entree},
-    {Controle::resultat, Evenement::entree},
-    {Controle::Button1, Evenement::clic},
-    {Controle::Button2, Evenement::clic},
-    {Controle::Button3, Evenement::clic},
-    {Controle::Button4, Evenement::clic},
-    {Controle::Button5, Evenement::clic},
-    {Controle::info4, Evenement::changement},
+    {Controle::info1, Evenement::entree, [](Resol& r) { r.info1KeyDown(touche_entree); }},
+    {Controle::info2, Evenement::entree, [](Resol& r) { r.info2KeyDown(touche_entree); }},
+    {Controle::info3, Evenement::entree, [](Resol& r) { r.info3KeyDown(touche_entree); }},
+    {Controle::case_reponse, Evenement::entree,
+     [](Resol& r) { r.case_reponseKeyDown(touche_entree); }},
+    {Controle::resultat, Evenement::entree, [](Resol& r) { r.case_reponseKeyDown(touche_entree); }},
+    {Controle::Button1, Evenement::clic, [](Resol& r) { r.Button1Click(); }},
+    {Controle::Button2, Evenement::clic, [](Resol& r) { r.Button2Click(); }},
+    {Controle::Button3, Evenement::clic, [](Resol& r) { r.Button3Click(); }},
+    {Controle::Button4, Evenement::clic, [](Resol& r) { r.Button4Click(); }},
+    {Controle::Button5, Evenement::clic, [](Resol& r) { r.Button5Click(); }},
+    {Controle::info4, Evenement::changement, [](Resol& r) { r.info4Change(); }},
 }};
 
 const char* nom_evenement(Evenement e) {
@@ -33,52 +34,35 @@ const char* nom_evenement(Evenement e) {
     return "";
 }
 
+Programme::Programme(Vue& vue) : vue_(vue), resol_(std::make_unique<Resol>(vue)) {}
+
+Programme::~Programme() = default;
+
 void Programme::demarre() noexcept {
-    distribue([this] { resol_.initialise(); });
-    distribue([this] { Button3Click(); });
-    distribue([this] { resol_.Button2Click(); });
+    distribue([this] { resol_->Button3Click(); });
+    distribue([this] { resol_->Button2Click(); });
     vue_.donne_focus(Controle::info1);
 }
 
-void Programme::Button3Click() {
-    vue_.boite_message(utf8_vers_cp1252(texte_introduction));
+void Programme::evenement(Evenement e, Controle c) noexcept {
+    const auto liaison = std::find_if(liaisons.begin(), liaisons.end(), [&](const Liaison& l) {
+        return l.controle == c && l.evenement == e;
+    });
+    if (liaison != liaisons.end()) {
+        distribue([&] { liaison->gestionnaire(*resol_); });
+    }
 }
 
-void Programme::evenement(Evenement e, Controle c) noexcept {
-    using enum Controle;
-    distribue([&] {
-        switch (e) {
-        case Evenement::entree:
-            if (c == info1) {
-                resol_.info1KeyDown(touche_entree);
-            } else if (c == info2) {
-                resol_.info2KeyDown(touche_entree);
-            } else if (c == info3) {
-                resol_.info3KeyDown(touche_entree);
-            } else if (c == case_reponse || c == resultat) {
-                resol_.case_reponseKeyDown(touche_entree);
-            }
-            break;
-        case Evenement::clic:
-            if (c == Button1) {
-                resol_.Button1Click();
-            } else if (c == Button2) {
-                resol_.Button2Click();
-            } else if (c == Button3) {
-                Button3Click();
-            } else if (c == Button4) {
-                resol_.Button4Click();
-            } else if (c == Button5) {
-                resol_.Button5Click();
-            }
-            break;
-        case Evenement::changement:
-            if (c == info4) {
-                resol_.info4Change();
-            }
-            break;
-        }
-    });
+std::uint8_t Programme::num_question() const {
+    return resol_->num_question();
+}
+
+std::uint8_t Programme::cote_cherchee() const {
+    return resol_->cote_cherchee();
+}
+
+const std::array<Cote, 3>& Programme::cotes() const {
+    return resol_->cotes();
 }
 
 // The error box's text: a full stop is added when the message's last

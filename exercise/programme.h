@@ -3,15 +3,22 @@
 
 // The program as both front-ends run it: the start-up, the map from a
 // control's event to its handler, and the one place where an exception that
-// escapes a handler becomes the error box.
+// escapes a handler becomes the error box. The exercise's logic stays behind
+// it.
 #pragma once
 
-#include "exercise/resol.h"
+#include "exercise/cote.h"
 #include "exercise/vue.h"
 
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <memory>
 #include <string>
+
+// The key code of Enter as the key-down handlers receive it; a front-end maps
+// its own key to it.
+inline constexpr int touche_entree = 13;
 
 // What reaches a handler: Enter in an edit box (its key-down handler acts on
 // Enter alone), a click on a button, the pupil's change of the unit box.
@@ -21,19 +28,27 @@ enum class Evenement : std::uint8_t { entree, clic, changement };
 // browser's own.
 const char* nom_evenement(Evenement e);
 
+class Resol;
+
+// A control's event and the handler it runs.
 struct Liaison {
     Controle controle;
     Evenement evenement;
+    void (*gestionnaire)(Resol&);
 };
-// Every control whose event runs a handler.
+// Every control whose event runs a handler: the program dispatches from it,
+// the front-ends wire their events from it.
 extern const std::array<Liaison, 11> liaisons;
 
 class Programme {
   public:
-    explicit Programme(Vue& vue) : vue_(vue), resol_(vue) {}
+    explicit Programme(Vue& vue);
+    ~Programme();
+    Programme(const Programme&) = delete;
+    Programme& operator=(const Programme&) = delete;
 
-    // FormCreate: the decimal separator and the labels, the introduction box
-    // alone on the screen, the reset, the focus in info1.
+    // FormCreate: the introduction box alone on the screen, the reset, the
+    // focus in info1.
     void demarre() noexcept;
 
     // Runs the handler of a control's event; an event with no handler does
@@ -52,13 +67,19 @@ class Programme {
         }
     }
 
-    const Resol& resol() const { return resol_; }
-
-    void Button3Click();
+    // The question the pupil is at (0 before the first, 12 on the final
+    // screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
+    // the pupil reads off the arrow and the red area.
+    std::uint8_t num_question() const;
+    std::uint8_t cote_cherchee() const;
+    // The sides as named at the start and measured so far ([0] hypotenuse,
+    // [1] side 1, [2] side 2), for the window tests' model of a pupil who
+    // knows the way.
+    const std::array<Cote, 3>& cotes() const;
 
   private:
     void montre_erreur(std::string message) noexcept;
 
     Vue& vue_;
-    Resol resol_;
+    std::unique_ptr<Resol> resol_;
 };

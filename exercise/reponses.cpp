@@ -3,6 +3,7 @@
 
 #include "design/windows1252.h"
 #include "exercise/resol.h"
+#include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
 #include <utility>
@@ -11,12 +12,6 @@ using namespace numtext;
 
 namespace {
 
-constexpr std::string_view pas_un_nombre =
-    u8"Il semble que tu n'as pas écrit une valeur numérique. "
-    "N'écris pas d'espace."_cp1252;
-constexpr std::string_view aire_mal_calculee =
-    u8"L'aire n'a pas été bien calculée. L'aire d'un carré se "
-    "calcule en faisant \"côté fois côté\"."_cp1252;
 constexpr std::string_view trop_grand = u8"Ce nombre est trop grand pour être utilisé. Ecris une "
                                         "longueur plus petite."_cp1252;
 constexpr std::string_view reponse_attendue = u8"La réponse attendue est "_cp1252;
@@ -41,54 +36,36 @@ void Resol::case_reponseKeyDown(int Key) {
 // Each hint describes the answer just judged: the flags are cleared once read.
 void Resol::message_erreur() {
     const bool longueur_trop_grande = std::exchange(longueur_trop_grande_, false);
-    switch (num_question_) {
-    case 1:
-        vue_.boite_message("Ce sommet est celui de l'angle droit. Regarde la consigne : le "
-                           "triangle est rectangle en ... ?");
+    if (num_question_ < 1 || num_question_ > 12) {
+        return;
+    }
+    const Question& posee = question(num_question_);
+    switch (posee.attente) {
+    case Attente::angle_droit:
+    case Attente::sommet:
+    case Attente::dernier_sommet:
+        vue_.boite_message(posee.indice);
         break;
-    case 2:
-        vue_.boite_message("Ecris le nom d'un sommet qui n'est pas celui de l'angle droit.");
-        break;
-    case 3:
-        vue_.boite_message("Ecris le nom du dernier sommet du triangle.");
-        break;
-    case 4:
-    case 5:
-        vue_.boite_message(longueur_trop_grande ? trop_grand : pas_un_nombre);
-        break;
-    case 6:
+    case Attente::longueur:
+        // Only the hypotenuse's check finds it too short.
         if (longueur_trop_grande) {
             vue_.boite_message(trop_grand);
         } else if (hypotenuse_trop_courte_) {
             reprise_des_longueurs();
         } else {
-            vue_.boite_message(u8"Il semble que tu n'as pas écrit une longueur, avec ou sans "
-                               "unité. N'écris pas d'espace."_cp1252);
+            vue_.boite_message(posee.indice);
         }
         break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case Attente::aire:
+    case Attente::racine:
         if (!reponse_fausse_) {
             vue_.boite_message(pas_un_nombre);
-        } else if (num_question_ == 9 && cote_cherchee_ == 0) {
-            vue_.boite_message(u8"Additionne les deux aires que tu as trouvées pour les deux "
-                               "petits carrés."_cp1252);
-        } else if (num_question_ <= 9) {
-            vue_.boite_message(aire_mal_calculee);
-        } else if (num_question_ <= 11) {
-            vue_.boite_message(u8"Calcule la différence des aires que tu as déjà trouvées "
-                               "pour les deux autres carrés."_cp1252);
+        } else if (posee.cote == cote_cherchee_ && !posee.indice_si_cherche.empty()) {
+            vue_.boite_message(posee.indice_si_cherche);
         } else {
-            vue_.boite_message(u8"Utilise la touche \"racine carrée\" de la calculatrice et "
-                               "donne éventuellement une valeur approchée au dixième près."_cp1252);
+            vue_.boite_message(posee.indice);
         }
         reponse_fausse_ = false;
-        break;
-    default:
         break;
     }
 }
@@ -120,25 +97,19 @@ void Resol::revele(Etendu valeur) {
 // Shows the expected value and nothing more: the pupil still types it.
 void Resol::Button4Click() {
     vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, {}});
-    switch (num_question_) {
-    case 7:
-    case 10:
-        revele(carres_[1]);
-        break;
-    case 8:
-    case 11:
-        revele(carres_[2]);
-        break;
-    case 9:
-        revele(carres_[0]);
-        break;
-    case 12: {
+    if (num_question_ < 1 || num_question_ > 12) {
+        return;
+    }
+    const Question& posee = question(num_question_);
+    if (posee.attente == Attente::aire) {
+        revele(carres_[posee.cote]);
+    } else if (posee.attente == Attente::racine) {
         const Etendu aire = carres_[cote_cherchee_];
         // Only after a negative length: the square root does not exist.
         if (inferieur(aire, Etendu{})) {
             vue_.boite_message(u8"Aucune longueur ne convient : l'aire de ce carré est "
                                "négative. Vérifie les longueurs que tu as données."_cp1252);
-            break;
+            return;
         }
         const Etendu r = racine(aire);
         if (racine_approchee(r, aire)) {
@@ -148,10 +119,6 @@ void Resol::Button4Click() {
         } else {
             revele(r);
         }
-        break;
-    }
-    default:
-        break;
     }
 }
 

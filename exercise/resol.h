@@ -6,6 +6,8 @@
 // the window is reached through Vue alone.
 #pragma once
 
+#include "exercise/cote.h"
+#include "exercise/programme.h"
 #include "exercise/vue.h"
 #include "numtext/etendu.h"
 
@@ -14,25 +16,16 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int touche_entree = 13;
-
-// One side of the triangle: its two end letters and the length the pupil gave.
-struct cote {
-    std::string nom;
-    numtext::Etendu longueur;
-};
+struct Question;
 
 class Resol {
   public:
     explicit Resol(Vue& vue) : vue_(vue) {}
 
-    // What FormCreate does for the logic: the decimal separator and the
-    // label table.
-    void initialise();
-
     // Handlers.
     void Button1Click();
     void Button2Click();
+    void Button3Click();
     void Button4Click();
     void Button5Click();
     void info1KeyDown(int Key);
@@ -48,7 +41,7 @@ class Resol {
     std::uint8_t cote_cherchee() const { return cote_cherchee_; }
     // The sides as named at the start and measured so far, for the window
     // tests' model of a pupil who knows the way.
-    const std::array<cote, 3>& cotes() const { return cotes_; }
+    const std::array<Cote, 3>& cotes() const { return cotes_; }
 
   private:
     // Reset for a new exercise.
@@ -66,13 +59,14 @@ class Resol {
     // Answer checks: they read the screen and set flags, nothing else.
     bool verifie_reponse();
     bool verifie_nombre();
-    bool verifie_racine(int index, numtext::Etendu reponse, numtext::Etendu aire);
+    bool verifie_racine(numtext::Etendu reponse, numtext::Etendu aire);
     static bool racine_approchee(numtext::Etendu racine, numtext::Etendu aire);
-    bool carre_utilisable(numtext::Etendu longueur) const;
+    bool carre_utilisable(numtext::Etendu longueur, std::uint8_t cote) const;
 
     // Question sequence.
     void debut_questions();
     void question_suivante();
+    void applique(const Question& faite);
     void arrive_a(std::uint8_t q);
     void etape_finale();
     void reussite();
@@ -87,20 +81,15 @@ class Resol {
     // Exercise state.
     std::uint8_t num_question_ = 0;
     std::uint8_t cote_cherchee_ = 0;
-    std::array<cote, 3> cotes_{};             // [0] hypotenuse, [1] side 1, [2] side 2
+    std::array<Cote, 3> cotes_{};             // [0] hypotenuse, [1] side 1, [2] side 2
     std::array<numtext::Etendu, 3> carres_{}; // areas of the squares on cotes_[i]
     bool hypotenuse_trop_courte_ = false;
     bool reponse_fausse_ = false;
     bool reprise_ = false;
     bool valeur_approchee_ = false;
-    // The nine answer labels, at index question - 1 like the questions that
-    // fill them.
-    std::array<Controle, 9> etiquettes_{};
     // The length just checked is a number whose square (or, with the
     // hypotenuse sought, the sum of the squares) leaves the extended range:
     // the advance could not compute with it. Set by the check, cleared by
     // message_erreur.
     bool longueur_trop_grande_ = false;
-
-    Controle etiquette(int q) const { return etiquettes_.at(static_cast<std::size_t>(q - 1)); }
 };

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "design/controles.h"
 #include "exercise/lettres.h"
 #include "exercise/resol.h"
+#include "exercise/table_questions.h"
 #include "numtext/lecture.h"
 #include "numtext/numtext.h"
 
@@ -20,29 +22,32 @@ constexpr Etendu tolerance = Etendu::depuis_bits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 } // namespace
 
 bool Resol::verifie_reponse() {
+    if (num_question_ < 1 || num_question_ > 12) {
+        return false;
+    }
     const std::string reponse = vue_.lit(Controle::case_reponse);
     const std::string& hypotenuse = cotes_[0].nom;
-    switch (num_question_) {
-    case 1:
+    // One letter of the hypotenuse, as a one-letter text: "BC" is no vertex.
+    const bool sommet_hypotenuse =
+        est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2);
+    switch (question(num_question_).attente) {
+    case Attente::angle_droit:
         return reponse == vue_.lit(Controle::info2);
-    case 2:
-        // One letter of the hypotenuse, as a one-letter text: "BC" is no vertex.
-        return est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2);
-    case 3:
-        return (est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2)) &&
-               reponse != vue_.lit(Controle::sommet1);
-    default:
+    case Attente::sommet:
+        return sommet_hypotenuse;
+    case Attente::dernier_sommet:
+        return sommet_hypotenuse && reponse != vue_.lit(Controle::sommet1);
+    case Attente::longueur:
+    case Attente::aire:
+    case Attente::racine:
         break;
     }
-    if (num_question_ < 4 || num_question_ > 12) {
-        return false;
-    }
-    // A text that is not a number and a fault of the check's own arithmetic
-    // both reject the answer, without a flag.
+    // A fault of the check's own arithmetic rejects the answer, without a
+    // flag: EMathError is the one failure caught here. A text that is no
+    // number never throws, the reading says so (EConvertError is the
+    // advance's, after the check passed the text).
     try {
         return verifie_nombre();
-    } catch (const EConvertError&) {
-        return false;
     } catch (const EMathError&) {
         return false;
     }
@@ -50,17 +55,14 @@ bool Resol::verifie_reponse() {
 
 // The checks of questions 4 to 12; the arithmetic may throw.
 bool Resol::verifie_nombre() {
-    // A text that is no number is rejected here, as the catch in
-    // verifie_reponse would, without the cost of throwing.
-    if (num_question_ == 12) {
+    const Question& posee = question(num_question_);
+    if (posee.attente == Attente::racine) {
         const std::optional<Etendu> lue =
             lit_nombre(vue_.lit(Controle::resultat), separateur_decimal);
         if (!lue) {
             return false;
         }
-        const Etendu reponse = *lue;
-        if (verifie_racine(0, reponse, carres_[0]) || verifie_racine(1, reponse, carres_[1]) ||
-            verifie_racine(2, reponse, carres_[2])) {
+        if (verifie_racine(*lue, carres_[cote_cherchee_])) {
             return true;
         }
         reponse_fausse_ = true;
@@ -73,15 +75,15 @@ bool Resol::verifie_nombre() {
         return false;
     }
     const Etendu valeur = *lue;
-    if (num_question_ <= 6) {
-        if (num_question_ == 6) {
+    if (posee.attente == Attente::longueur) {
+        if (posee.cote == 0) {
             const Etendu connu = cote_cherchee_ == 1 ? cotes_[2].longueur : cotes_[1].longueur;
             if (!superieur(valeur, connu)) {
                 hypotenuse_trop_courte_ = true;
                 return false;
             }
         }
-        if (!carre_utilisable(valeur)) {
+        if (!carre_utilisable(valeur, posee.cote)) {
             longueur_trop_grande_ = true;
             return false;
         }
@@ -89,39 +91,23 @@ bool Resol::verifie_nombre() {
     }
 
     // Areas are judged on their text: the pupil must write exactly what
-    // nombre_en_texte writes for the expected value.
-    Etendu attendu;
-    switch (num_question_) {
-    case 7:
-        attendu = carres_[1];
-        break;
-    case 8:
-        attendu = carres_[2];
-        break;
-    case 9:
-        attendu = cote_cherchee_ == 0 ? somme(carres_[1], carres_[2]) : carres_[0];
-        break;
-    case 10:
-        attendu = difference(carres_[0], carres_[2]);
-        break;
-    default:
-        attendu = difference(carres_[0], carres_[1]);
-        break;
-    }
-    if (reponse == nombre_en_texte(attendu, separateur_decimal)) {
+    // nombre_en_texte writes for the expected value. With the hypotenuse
+    // sought its square is already the sum of the legs' (question 5); with a
+    // leg sought, the leg's square is already the difference (question 9).
+    if (reponse == nombre_en_texte(carres_[posee.cote], separateur_decimal)) {
         return true;
     }
     reponse_fausse_ = true;
     return false;
 }
 
-// Whether the advance can square this length and, at question 5 with the
+// Whether the advance can square this length and, for side 2 with the
 // hypotenuse sought, add the square to the first one, within the extended
 // range.
-bool Resol::carre_utilisable(Etendu longueur) const {
+bool Resol::carre_utilisable(Etendu longueur, std::uint8_t cote) const {
     try {
         const Etendu carre = produit(longueur, longueur);
-        if (num_question_ == 5 && cote_cherchee_ == 0) {
+        if (cote == 2 && cote_cherchee_ == 0) {
             static_cast<void>(somme(carres_[1], carre));
         }
         return true;
@@ -130,10 +116,7 @@ bool Resol::carre_utilisable(Etendu longueur) const {
     }
 }
 
-bool Resol::verifie_racine(int index, Etendu reponse, Etendu aire) {
-    if (index != cote_cherchee_) {
-        return false;
-    }
+bool Resol::verifie_racine(Etendu reponse, Etendu aire) {
     const Etendu r = racine(aire);
     if (racine_approchee(r, aire)) {
         valeur_approchee_ = true;

@@ -153,7 +153,7 @@ class TestExercice : public QObject {
         QVERIFY(!visible("Memo1"));
         QVERIFY(visible("resultat"));
         QCOMPARE(texte("resultat"), QStringLiteral("5"));
-        QCOMPARE(form->programme().resol().num_question(), 12);
+        QCOMPARE(form->programme().num_question(), 12);
     }
 
     void cote_1_cherche() {
@@ -161,18 +161,18 @@ class TestExercice : public QObject {
         accepte("A");
         accepte("B"); // keeps side 1 = AB
         accepte("C");
-        QCOMPARE(form->programme().resol().num_question(), 5);
+        QCOMPARE(form->programme().num_question(), 5);
         accepte("4");
         accepte("5");
         // Area question settings at 7, then straight on to 8; no side label hidden.
-        QCOMPARE(form->programme().resol().num_question(), 8);
+        QCOMPARE(form->programme().num_question(), 8);
         QCOMPARE(texte("question"), q_aire);
         QCOMPARE(texte("unite"), "cm" + carre);
         QVERIFY(visible("Button4"));
         QVERIFY(visible("cote2") && visible("cote0"));
         accepte("16");
         accepte("25");
-        QCOMPARE(form->programme().resol().num_question(), 10);
+        QCOMPARE(form->programme().num_question(), 10);
         accepte("9");
         QCOMPARE(texte("aire1"), "9 cm" + carre);
         QCOMPARE(w("aire1")->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -185,18 +185,18 @@ class TestExercice : public QObject {
         mise_en_place("ABC", "A", "AB", "cm");
         accepte("A");
         accepte("C"); // side 1 becomes AC: the sought AB is now side 2
-        QCOMPARE(form->programme().resol().cote_cherchee(), 2);
+        QCOMPARE(form->programme().cote_cherchee(), 2);
         accepte("B");
-        QCOMPARE(form->programme().resol().num_question(), 4);
+        QCOMPARE(form->programme().num_question(), 4);
         accepte("4");
-        QCOMPARE(form->programme().resol().num_question(), 6);
+        QCOMPARE(form->programme().num_question(), 6);
         accepte("5");
-        QCOMPARE(form->programme().resol().num_question(), 7);
+        QCOMPARE(form->programme().num_question(), 7);
         accepte("16");
-        QCOMPARE(form->programme().resol().num_question(), 9);
+        QCOMPARE(form->programme().num_question(), 9);
         QVERIFY(!visible("cote1"));
         accepte("25");
-        QCOMPARE(form->programme().resol().num_question(), 11);
+        QCOMPARE(form->programme().num_question(), 11);
         QVERIFY(!visible("cote2"));
         QCOMPARE(place("fleche"), QPoint(556, 108));
         accepte("9");
@@ -225,12 +225,12 @@ class TestExercice : public QObject {
         QCOMPARE(boites->textes(), QStringList{relance});
         QCOMPARE(boites->vues[0].type, GenreBoite::avertissement);
         if (!oui) {
-            QCOMPARE(form->programme().resol().num_question(), 6);
+            QCOMPARE(form->programme().num_question(), 6);
             QCOMPARE(texte("case_reponse"), QStringLiteral("3"));
             rejette("cinq", texte_attendu(QStringLiteral("indice.pas_une_longueur")));
             return;
         }
-        QCOMPARE(form->programme().resol().num_question(), 4);
+        QCOMPARE(form->programme().num_question(), 4);
         QCOMPARE(texte("cote1"), QString());
         QCOMPARE(texte("cote2"), QString());
         QCOMPARE(texte("sommet2"), QStringLiteral("C"));
@@ -296,7 +296,7 @@ class TestExercice : public QObject {
         repond("case_reponse", "1E3000");
         QCOMPARE(boites->textes(), QStringList{texte_attendu(QStringLiteral("indice.trop_grand"))});
         QCOMPARE(boites->vues[0].type, GenreBoite::message);
-        QCOMPARE(form->programme().resol().num_question(), 4);
+        QCOMPARE(form->programme().num_question(), 4);
         QCOMPARE(texte("cote1"), QString());
     }
 

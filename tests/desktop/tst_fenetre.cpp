@@ -200,7 +200,7 @@ class TestFenetre : public QObject {
         for (const char* sommet : {"A", "B", "C"}) {
             f->repond(QStringLiteral("case_reponse"), QString::fromLatin1(sommet));
         }
-        QCOMPARE(form->programme().resol().num_question(), 4);
+        QCOMPARE(form->programme().num_question(), 4);
         auto* e = qobject_cast<QLineEdit*>(w(boite.toLatin1().constData()));
         e->show();
         e->setFocus();

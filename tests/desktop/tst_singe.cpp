@@ -419,7 +419,7 @@ class TestSinge : public QObject {
 
     // One valid step of the exercise, as a pupil who knows the way takes it.
     void pas_du_guide() {
-        const Resol& r = form->programme().resol();
+        const Programme& r = form->programme();
         const int q = r.num_question();
         const int avant = q;
         if (!visible(Button5)) {
@@ -509,7 +509,7 @@ class TestSinge : public QObject {
 
     // The window is in a state that the question sequence can produce.
     void verifie_etat() {
-        const Resol& r = form->programme().resol();
+        const Programme& r = form->programme();
         const int q = r.num_question();
         const int c = r.cote_cherchee();
         QVERIFY(q <= 12);
@@ -652,7 +652,7 @@ class TestSinge : public QObject {
 
     // One event, random or the guide's, and every check after it.
     void un_evenement() {
-        const int q_avant = form->programme().resol().num_question();
+        const int q_avant = form->programme().num_question();
         const bool succes_avant = visible(Button2);
         const QString unite_avant = texte(unite);
         const int demarrages = redemarrages;
@@ -689,7 +689,7 @@ class TestSinge : public QObject {
         if (QTest::currentTestFailed() || redemarrages != demarrages) {
             return;
         }
-        const int q = form->programme().resol().num_question();
+        const int q = form->programme().num_question();
         // The unit gains its " ²" once, on the way to the area questions, and
         // keeps it (unless the pupil edits the unit box itself). The logic
         // sees the unit in Windows-1252, so a character outside it comes back
@@ -704,7 +704,7 @@ class TestSinge : public QObject {
             ++reprises;
         }
         if (!succes_avant && visible(Button2)) {
-            ++reussites[form->programme().resol().cote_cherchee()];
+            ++reussites[form->programme().cote_cherchee()];
         }
     }
 

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // An exercise on the fake window, driven as the pupil drives the real one:
-// typing into a box, Enter, a pick in the unit list, the buttons. What the
-// tests assert is what the pupil sees: texts, what is shown, the boxes.
+// typing into a box, Enter, a pick in the unit list, the buttons, each one an
+// event given to the program as both front-ends give it. What the tests
+// assert is what the pupil sees: texts, what is shown, the boxes.
 #pragma once
 
-#include "exercise/resol.h"
+#include "exercise/programme.h"
 #include "tests/exercise/vue_factice.h"
 
 #include <doctest/doctest.h>
@@ -121,13 +122,13 @@ template <> struct doctest::StringMaker<std::optional<Controle>> {
 class Exercice {
   public:
     VueFactice vue;
-    Resol resol{vue};
+    Programme programme{vue};
 
-    // What the start-up does for the logic, less the introduction box.
+    // The start-up; its introduction box is forgotten.
     Exercice() {
-        resol.initialise();
-        resol.Button2Click();
-        vue.focus = Controle::info1;
+        programme.demarre();
+        sans_erreur();
+        vue.boites.clear();
     }
     Exercice(const Exercice&) = delete;
     Exercice& operator=(const Exercice&) = delete;
@@ -140,26 +141,26 @@ class Exercice {
         vue.ecrit(c, w(texte));
     }
 
-    // Enter in a box runs the key-down handler the window wires to it.
-    void entree(Controle c) {
-        switch (c) {
-        case Controle::info1:
-            resol.info1KeyDown(touche_entree);
-            break;
-        case Controle::info2:
-            resol.info2KeyDown(touche_entree);
-            break;
-        case Controle::info3:
-            resol.info3KeyDown(touche_entree);
-            break;
-        case Controle::case_reponse:
-        case Controle::resultat:
-            resol.case_reponseKeyDown(touche_entree);
-            break;
-        default:
-            FAIL("Enter runs no handler in ", nom_controle(c));
+    // An event as a front-end gives it. An error that escapes its handler
+    // becomes an error box, which fails the test unless it expects one.
+    void evenement(Evenement e, Controle c) {
+        INFO("event on ", nom_controle(c));
+        programme.evenement(e, c);
+        sans_erreur();
+    }
+    bool erreur_attendue = false;
+
+    void sans_erreur() const {
+        if (!erreur_attendue) {
+            for (const Boite& b : vue.boites) {
+                REQUIRE(b.genre != GenreBoite::erreur);
+            }
         }
     }
+
+    void entree(Controle c) { evenement(Evenement::entree, c); }
+
+    void clique(Controle c) { evenement(Evenement::clic, c); }
 
     void saisit(Controle c, std::string_view texte) {
         tape(c, texte);
@@ -168,7 +169,7 @@ class Exercice {
 
     void choisit_unite(std::string_view unite) {
         tape(Controle::info4, unite);
-        resol.info4Change();
+        evenement(Evenement::changement, Controle::info4);
     }
 
     // The set-up, from "TRIANGLE ANGLE COTE" such as "ABC A BC".
@@ -187,7 +188,7 @@ class Exercice {
     void commence(std::string_view depart, std::string_view unite = "cm") {
         prepare(depart, unite);
         REQUIRE(vue[Controle::Button1].visible);
-        resol.Button1Click();
+        clique(Controle::Button1);
         vue.boites.clear();
     }
 

@@ -117,18 +117,19 @@ TEST_CASE("hints: one for each refused answer") {
     }
 }
 
-// Only Enter judges an answer; the Shift state never reaches the logic.
-TEST_CASE("hints: a key other than Enter") {
+// Only Enter judges an answer: typing alone, or an event the box has no
+// handler for, judges nothing.
+TEST_CASE("hints: no Enter") {
     Exercice e;
     e.commence(hypotenuse);
     e.tape(Controle::case_reponse, "B");
-    for (const int touche : {9, 16, 17, 27, 32, 65, 108}) {
-        e.resol.case_reponseKeyDown(touche);
+    for (const Evenement autre : {Evenement::clic, Evenement::changement}) {
+        e.evenement(autre, Controle::case_reponse);
     }
     CHECK(e.vue.boites.empty());
     CHECK(e.question() == 1);
     e.tape(Controle::case_reponse, "A");
-    e.resol.case_reponseKeyDown(108);
+    e.evenement(Evenement::clic, Controle::case_reponse);
     CHECK(e.question() == 1);
     e.entree(Controle::case_reponse);
     CHECK(e.question() == 2);
@@ -189,7 +190,7 @@ TEST_CASE("hints: the lengths given again") {
         // The known leg's square, then the hypotenuse's, as the reveal shows
         // them and as they are accepted.
         for (const char* aire : {"36", "100"}) {
-            e.resol.Button4Click();
+            e.clique(Controle::Button4);
             CHECK(e.textes_des_boites() == Textes{textes::reponse_attendue + std::string(aire)});
             e.vue.boites.clear();
             e.repond_tout({aire});
@@ -202,7 +203,7 @@ TEST_CASE("hints: the lengths given again") {
         CHECK(e.textes_des_boites() == Textes{bravo});
         e.vue.boites.clear();
         REQUIRE(e.vue[Controle::Button2].visible);
-        e.resol.Button2Click();
+        e.clique(Controle::Button2);
         e.commence("DEF D EF");
         e.repond_tout({"D"});
         CHECK(e.texte(Controle::sommet0) == "D");
@@ -268,7 +269,7 @@ TEST_CASE("hints: the reveal") {
         e.repond_tout(c.avant);
         const auto ecran = e.vue.controles();
         const int question = e.question();
-        e.resol.Button4Click();
+        e.clique(Controle::Button4);
         CHECK(e.textes_des_boites() == (c.message.empty() ? Textes{} : Textes{c.message}));
         CHECK(e.vue.controles() == ecran);
         CHECK(e.question() == question);
@@ -291,7 +292,7 @@ TEST_CASE("hints: the reveal") {
 TEST_CASE("hints: the theorem recalled") {
     Exercice e;
     e.commence(hypotenuse);
-    e.resol.Button5Click();
+    e.clique(Controle::Button5);
     CHECK(e.textes_des_boites() == Textes{textes::theoreme});
 }
 
@@ -358,9 +359,9 @@ TEST_CASE("reports: the answers judged and the help asked for") {
         e.vue.reponses_oui_non.assign(4, true);
         for (const std::string& a : c.actions) {
             if (a == "Button4") {
-                e.resol.Button4Click();
+                e.clique(Controle::Button4);
             } else if (a == "Button5") {
-                e.resol.Button5Click();
+                e.clique(Controle::Button5);
             } else {
                 e.repond(a);
             }

@@ -161,30 +161,31 @@ TEST_CASE("set-up: each line reported") {
                                      acceptee(info2, "A"), refusee(info3, "AA"),
                                      acceptee(info3, "BC")});
 
-    e.resol.Button1Click();
+    e.clique(Controle::Button1);
     e.vue.boites.clear();
     e.repond_tout({"A", "B", "C", "3", "4", "9", "16", "25"});
     e.repond("5");
-    e.resol.Button2Click();
+    e.clique(Controle::Button2);
     e.vue.rapports.clear();
     e.saisit(info1, "DEF");
     CHECK(e.vue.rapports == Rapports{acceptee(info1, "DEF")});
 }
 
-// Only Enter passes a line.
-TEST_CASE("set-up: a key other than Enter") {
+// Only Enter passes a line: typing alone, or an event the line has no
+// handler for, passes nothing.
+TEST_CASE("set-up: no Enter") {
     Exercice e;
     e.tape(Controle::info1, "ab");
-    for (const int touche : {9, 16, 65, 108}) {
-        e.resol.info1KeyDown(touche);
+    for (const Evenement autre : {Evenement::clic, Evenement::changement}) {
+        e.evenement(autre, Controle::info1);
     }
     CHECK(e.vue.boites.empty());
     e.saisit(Controle::info1, "ABC");
     e.tape(Controle::info2, "D");
-    e.resol.info2KeyDown(27);
+    e.evenement(Evenement::changement, Controle::info2);
     e.saisit(Controle::info2, "A");
     e.tape(Controle::info3, "AA");
-    e.resol.info3KeyDown(32);
+    e.evenement(Evenement::clic, Controle::info3);
     CHECK(e.vue.boites.empty());
     CHECK(!e.vue[Controle::etape4].visible);
 }
@@ -201,10 +202,10 @@ struct Cotes {
 };
 
 void verifie_cotes(const Exercice& e, const Cotes& attendus) {
-    CHECK(e.resol.cotes()[0].nom == attendus.hypotenuse);
-    CHECK(e.resol.cotes()[1].nom == attendus.cote1);
-    CHECK(e.resol.cotes()[2].nom == attendus.cote2);
-    CHECK(e.resol.cote_cherchee() == attendus.cherche);
+    CHECK(e.programme.cotes()[0].nom == attendus.hypotenuse);
+    CHECK(e.programme.cotes()[1].nom == attendus.cote1);
+    CHECK(e.programme.cotes()[2].nom == attendus.cote2);
+    CHECK(e.programme.cote_cherchee() == attendus.cherche);
 }
 
 } // namespace
@@ -243,7 +244,7 @@ TEST_CASE("set-up: the sides named") {
         Exercice e;
         e.prepare(c.depart);
         CHECK(e.vue.boites.empty());
-        e.resol.Button1Click();
+        e.clique(Controle::Button1);
         verifie_cotes(e, c.cotes);
     }
 }
@@ -271,7 +272,7 @@ TEST_CASE("set-up: a line edited after it passed") {
         Exercice e;
         e.prepare("ABC A AB");
         e.tape(c.ligne, c.texte);
-        e.resol.Button1Click();
+        e.clique(Controle::Button1);
         verifie_cotes(e, c.cotes);
         CHECK(e.question() == 1);
     }

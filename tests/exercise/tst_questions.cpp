@@ -74,7 +74,7 @@ TEST_CASE("questions: starting the search") {
     Exercice e;
     e.prepare("ABC A BC");
     e.vue.focus = Controle::Button1; // clicked
-    e.resol.Button1Click();
+    e.clique(Controle::Button1);
     CHECK(e.textes_des_boites() ==
           Textes{"Réponds à chaque question en regardant bien le croquis. Ecris ta réponse dans la "
                  "fenêtre et tape sur la touche ENTREE pour valider."});
@@ -179,7 +179,7 @@ TEST_CASE("questions: the paths") {
             }
             CHECK(cotes_caches(e.vue) == c.caches[i]);
         }
-        CHECK(e.resol.cote_cherchee() == c.cherche);
+        CHECK(e.programme.cote_cherchee() == c.cherche);
 
         // The final screen, after success.
         const VueFactice& v = e.vue;
@@ -236,9 +236,9 @@ TEST_CASE("questions: the order of the legs") {
         Exercice e;
         e.commence(c.depart);
         e.repond_tout({c.angle, c.sommet1});
-        CHECK(e.resol.cotes()[1].nom == c.cote1);
-        CHECK(e.resol.cotes()[2].nom == c.cote2);
-        CHECK(e.resol.cote_cherchee() == c.cherche);
+        CHECK(e.programme.cotes()[1].nom == c.cote1);
+        CHECK(e.programme.cotes()[2].nom == c.cote2);
+        CHECK(e.programme.cote_cherchee() == c.cherche);
     }
 }
 
@@ -289,6 +289,13 @@ TEST_CASE("questions: success") {
             e.vue.boites.clear();
             e.entree(Controle::resultat);
         }
+        // An exact success in a new search shows no notice left from this one.
+        e.vue.boites.clear();
+        e.clique(Controle::Button2);
+        e.commence("ABC A BC");
+        e.repond_tout({"A", "B", "C", "3", "4", "9", "16", "25"});
+        e.repond("5");
+        CHECK(e.textes_des_boites() == Textes{bravo});
     }
 }
 
@@ -301,7 +308,7 @@ TEST_CASE("questions: a new search") {
     e.repond("5");
     e.vue.boites.clear();
     e.vue.focus = Controle::Button2; // clicked
-    e.resol.Button2Click();
+    e.clique(Controle::Button2);
 
     const VueFactice& v = e.vue;
     CHECK(v.focus == std::nullopt);

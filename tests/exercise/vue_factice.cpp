@@ -77,7 +77,7 @@ bool VueFactice::boite_dialogue(std::string_view texte, GenreBoite genre) {
         return false;
     }
     if (reponses_oui_non.empty()) {
-        throw std::logic_error("Yes/No box without a scripted answer");
+        throw std::logic_error(panne);
     }
     const bool oui = reponses_oui_non.front();
     reponses_oui_non.pop_front();

@@ -56,8 +56,10 @@ class VueFactice final : public Vue {
     std::optional<Controle> focus;
     std::vector<Boite> boites;
     // The pupil's answers to the coming Yes/No boxes; a box with no scripted
-    // answer throws std::logic_error, which fails the test.
+    // answer throws std::logic_error with this message, whose error box fails
+    // the test unless it expects one.
     std::deque<bool> reponses_oui_non;
+    std::string panne = "Yes/No box without a scripted answer";
     // The question the logic last said is in place.
     std::uint8_t derniere_question_posee = 0;
     // Every step the logic reported, in order.

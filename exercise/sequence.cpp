@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/questions.h"
-
 #include "design/windows1252.h"
 #include "exercise/lettres.h"
 #include "exercise/resol.h"
+#include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
-#include <optional>
 #include <utility>
 
 using namespace numtext;
@@ -16,37 +15,6 @@ using namespace numtext;
 namespace {
 
 constexpr std::string_view carre_unite = u8" ²"_cp1252;
-
-// What the advance does on arriving at question q (at index q - 1), and when
-// it passes a question by.
-struct Etape {
-    // A side label that goes once the pupil has used it for its square.
-    std::optional<Controle> cachee;
-    // The question is about this side: with that side sought it is skipped,
-    // though what it shows still takes effect.
-    std::optional<std::uint8_t> sautee_si;
-    // The question is asked only with this side sought; otherwise it is
-    // passed over before anything.
-    std::optional<std::uint8_t> seulement_si;
-};
-constexpr std::array<Etape, 12> etapes{{
-    {},
-    {},
-    {},
-    {{}, 1, {}},
-    {{}, 2, {}},
-    {{}, 0, {}},
-    {{}, 1, {}},
-    {Controle::cote1, 2, {}},
-    {Controle::cote2, {}, {}},
-    {Controle::cote1, {}, 1},
-    {Controle::cote2, {}, 2},
-    {Controle::cote0, {}, {}},
-}};
-
-const Etape& etape(int q) {
-    return etapes.at(static_cast<std::size_t>(q - 1));
-}
 
 SorteQuestion sorte(int q) {
     return places_questions.at(static_cast<std::size_t>(q - 1)).sorte;
@@ -91,67 +59,32 @@ void Resol::question_suivante() {
         return;
     }
 
-    if (q >= 1 && q <= 3) {
-        // On a restart the box holds the rejected hypotenuse, not a vertex.
-        if (reprise_) {
-            reprise_ = false;
-        } else {
-            vue_.ecrit(etiquette(q), vue_.lit(Controle::case_reponse));
-        }
-    } else if (q >= 4 && q <= 9) {
-        vue_.ecrit(etiquette(q),
-                   vue_.lit(Controle::case_reponse) + " " + vue_.lit(Controle::unite));
-    }
-    if (q >= 1 && q <= 9) {
-        vue_.montre(etiquette(q));
-    }
-
-    switch (q) {
-    case 2:
-        // Side 1 is the leg to the vertex just named at sommet1, on the left.
-        if (!est_lettre(lettre(vue_.lit(Controle::sommet1), 1), cotes_[1].nom, 2)) {
-            std::swap(cotes_[1].nom, cotes_[2].nom);
-            if (cote_cherchee_ == 1) {
-                cote_cherchee_ = 2;
-            } else if (cote_cherchee_ == 2) {
-                cote_cherchee_ = 1;
+    if (q >= 1) {
+        const Question& faite = question(q);
+        if (faite.etiquette) {
+            if (sorte(q) != SorteQuestion::sommet) {
+                vue_.ecrit(*faite.etiquette,
+                           vue_.lit(Controle::case_reponse) + " " + vue_.lit(Controle::unite));
+            } else if (reprise_) {
+                // On a restart the box holds the rejected hypotenuse, not a vertex.
+                reprise_ = false;
+            } else {
+                vue_.ecrit(*faite.etiquette, vue_.lit(Controle::case_reponse));
             }
+            vue_.montre(*faite.etiquette);
         }
-        break;
-    case 4:
-    case 5:
-    case 6: {
-        // The check accepted this text as a number whose square fits.
-        const std::size_t i = q == 4 ? 1 : q == 5 ? 2 : 0;
-        cotes_[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse), separateur_decimal);
-        carres_[i] = produit(cotes_[i].longueur, cotes_[i].longueur);
-        // With the hypotenuse sought, its square is the sum as soon as both
-        // legs are known; the check made sure that it fits.
-        if (q == 5 && cote_cherchee_ == 0) {
-            carres_[0] = somme(carres_[1], carres_[2]);
-        }
-        break;
-    }
-    case 9:
-        if (cote_cherchee_ == 1) {
-            carres_[1] = difference(carres_[0], carres_[2]);
-        } else if (cote_cherchee_ == 2) {
-            carres_[2] = difference(carres_[0], carres_[1]);
-        }
-        break;
-    default:
-        break;
+        applique(faite);
     }
 
     ++q;
-    while (q < 12 && etape(q).seulement_si && etape(q).seulement_si != cote_cherchee_) {
+    while (q < 12 && question(q).seulement_si && question(q).seulement_si != cote_cherchee_) {
         ++q;
     }
-    if (const auto cachee = etape(q).cachee) {
+    if (const auto cachee = question(q).cachee) {
         vue_.cache(*cachee);
     }
     arrive_a(q);
-    while (q < 12 && etape(q).sautee_si == cote_cherchee_) {
+    while (q < 12 && question(q).sautee_si == cote_cherchee_) {
         ++q;
         arrive_a(q);
     }
@@ -166,6 +99,44 @@ void Resol::question_suivante() {
     vue_.place(Controle::case_reponse, f.x, f.y - case_reponse_au_dessus);
     vue_.place(Controle::unite, f.x + unite_a_droite, f.y - case_reponse_au_dessus);
     vue_.question_posee(q);
+}
+
+// What the accepted answer brings to the state.
+void Resol::applique(const Question& faite) {
+    switch (faite.suite) {
+    case Suite::rien:
+        break;
+    case Suite::oriente_cotes:
+        // Side 1 is the leg to the vertex just named at sommet1, on the left.
+        if (!est_lettre(lettre(vue_.lit(Controle::sommet1), 1), cotes_[1].nom, 2)) {
+            std::swap(cotes_[1].nom, cotes_[2].nom);
+            if (cote_cherchee_ == 1) {
+                cote_cherchee_ = 2;
+            } else if (cote_cherchee_ == 2) {
+                cote_cherchee_ = 1;
+            }
+        }
+        break;
+    case Suite::mesure: {
+        // The check accepted this text as a number whose square fits.
+        const std::size_t i = faite.cote;
+        cotes_[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse), separateur_decimal);
+        carres_[i] = produit(cotes_[i].longueur, cotes_[i].longueur);
+        // With the hypotenuse sought, its square is the sum as soon as both
+        // legs are known; the check made sure that it fits.
+        if (i == 2 && cote_cherchee_ == 0) {
+            carres_[0] = somme(carres_[1], carres_[2]);
+        }
+        break;
+    }
+    case Suite::carre_cherche:
+        if (cote_cherchee_ == 1) {
+            carres_[1] = difference(carres_[0], carres_[2]);
+        } else if (cote_cherchee_ == 2) {
+            carres_[2] = difference(carres_[0], carres_[1]);
+        }
+        break;
+    }
 }
 
 // The first question of a kind brings its text, the answer box's width and,
