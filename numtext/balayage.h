@@ -107,7 +107,7 @@ inline std::size_t saute_blancs(std::string_view t, std::size_t i) {
 
 // Scans t, or gives false when it is no number: at least one digit or the
 // separator must come before the exponent.
-[[gnu::always_inline]] inline bool balaie(std::string_view t, char separateur, Balayage& b) {
+inline bool balaie(std::string_view t, char separateur, Balayage& b) {
     using namespace balayage;
     const std::size_t n = t.size();
     std::size_t i = 0;

@@ -3,9 +3,10 @@
 
 // The texts pupils type: digits with at most one separator, at most 19 of
 // them. Read here in words of eight bytes, with integers only, and scaled
-// once; every other text goes to the scanner (balayage.h), which reads them
-// alike but costs a typed text nearly twice the time. Inline, because the
-// reading of a typed text costs little more than a call.
+// once; every other text goes to the one scanner (balayage.h), which would
+// read these alike but, even in words of eight bytes, in 1.5 to 1.8 times
+// their time. Inline, because the reading of a typed text costs little more
+// than a call.
 #pragma once
 
 #include "numtext/balayage.h"
