@@ -11,6 +11,7 @@
 
 #include "numtext/entier128.h"
 #include "numtext/etendu.h"
+#include "numtext/operations.h"
 #include "numtext/puissances.h"
 
 #include <array>
@@ -58,6 +59,10 @@ inline constexpr std::array<Diviseur, puissance_exacte_max + 1> diviseurs = [] {
     return t;
 }();
 
+// The biased exponent that makes q * 2^p of a significand q: arrondit's
+// exposant is p plus this. The result is always normal here.
+inline constexpr int exposant_unite = 63 + biais_exposant;
+
 // floor((haut * 2^64 + bas) / d) and the remainder, for haut < d and d with
 // its top bit set (Moller and Granlund, "Improved division by invariant
 // integers", 2011: a two-word number by a normalized word).
@@ -90,18 +95,6 @@ inline std::uint64_t divise_par(std::uint64_t haut, std::uint64_t bas, const Div
 #endif
 }
 
-// q * 2^p, q from 2^63 to 2^64 - 1, plus whether the rest below q is above,
-// at or below half a unit of q: rounded to nearest, ties to even.
-inline Etendu forme(std::uint64_t q, int p, bool au_dessus, bool moitie) {
-    // Up or not is as likely as a coin: no branch on it.
-    q += static_cast<std::uint64_t>(au_dessus | (moitie & ((q & 1) != 0)));
-    if (q == 0) {
-        q = bit_entier;
-        ++p;
-    }
-    return compose(false, p + 63 + biais_exposant, q);
-}
-
 } // namespace detail
 
 [[gnu::always_inline]] inline Etendu echelle_entier(std::uint64_t m, int n) {
@@ -120,11 +113,11 @@ inline Etendu forme(std::uint64_t q, int p, bool au_dessus, bool moitie) {
         const U128 p = multiplie_128(mn, cinq);
         const int decale = p.haut != 0 ? 64 - std::countl_zero(p.haut) : 0;
         if (decale == 0) {
-            return forme(p.bas, n - z, false, false);
+            return arrondit(0, n - z + exposant_unite, p.bas, 0).valeur;
         }
         const std::uint64_t q = (p.haut << (64 - decale)) | (p.bas >> decale);
         const std::uint64_t reste = p.bas << (64 - decale); // top bit: one half
-        return forme(q, decale + n - z, reste > bit_entier, reste == bit_entier);
+        return arrondit(0, decale + n - z + exposant_unite, q, reste).valeur;
     }
     // m / 5^|n| / 2^|n|, as mn / dn scaled: a quotient of 64 bits, for which
     // the high half of the dividend must stay below the divisor.
@@ -134,10 +127,9 @@ inline Etendu forme(std::uint64_t q, int p, bool au_dessus, bool moitie) {
     const std::uint64_t bas = petit ? 0 : mn << 63;
     std::uint64_t r;
     const std::uint64_t q = divise_par(haut, bas, d, r);
-    // q = floor(mn * 2^64 / dn), or * 2^63 when mn >= dn; rounding by 2r vs dn.
-    const std::uint64_t reste_au_dessus = d.d - r;
-    return forme(q, d.decalage - z + n - (petit ? 64 : 63), r > reste_au_dessus,
-                 r == reste_au_dessus);
+    // q = floor(mn * 2^64 / dn), or * 2^63 when mn >= dn; rounded by r / dn.
+    return arrondit(0, d.decalage - z + n - (petit ? 64 : 63) + exposant_unite, q, fraction(r, d.d))
+        .valeur;
 }
 
 } // namespace numtext

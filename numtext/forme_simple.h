@@ -3,10 +3,13 @@
 
 // The texts pupils type: digits with at most one separator, at most 19 of
 // them. Read here in words of eight bytes, with integers only, and scaled
-// once; every other text goes to the full reading. Inline, because the
-// reading of a typed text costs little more than a call.
+// once; every other text goes to the one scanner (balayage.h), which would
+// read these alike but, even in words of eight bytes, in 1.5 to 1.8 times
+// their time. Inline, because the reading of a typed text costs little more
+// than a call.
 #pragma once
 
+#include "numtext/balayage.h"
 #include "numtext/octets.h"
 
 #include <array>
@@ -21,38 +24,13 @@ namespace numtext::forme_simple {
 // Up to this many digits the integer they make is exact (below 2^64).
 inline constexpr std::size_t chiffres_exacts = 19;
 
-// The digit c stands for, or a value above 9 when it is no digit.
-constexpr unsigned chiffre(char c) {
-    return static_cast<unsigned char>(c) - unsigned{'0'};
-}
-
-// The value of eight digit bytes, or -1 when one is not a digit.
-inline std::int64_t huit_chiffres(const char* p) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    if (!octets::chiffres(v)) {
-        return -1;
-    }
-    return static_cast<std::int64_t>(octets::valeur(v & octets::partout(0x0F)));
-}
-
-// 10^0 to 10^19.
-inline constexpr auto puissances_de_dix = [] {
-    std::array<std::uint64_t, 20> t{};
-    t[0] = 1;
-    for (std::size_t i = 1; i < t.size(); ++i) {
-        t[i] = t[i - 1] * 10;
-    }
-    return t;
-}();
-
 // The value of n digits from p, n below 20, or false when one is not a
 // digit: blocks of eight, then the rest one by one, with no branch on what
 // each byte is.
 [[gnu::always_inline]] inline bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
     std::uint64_t m = 0;
     for (; n >= 8; n -= 8, p += 8) {
-        const std::int64_t bloc = huit_chiffres(p);
+        const std::int64_t bloc = balayage::huit_chiffres(p);
         if (bloc < 0) {
             return false;
         }

@@ -54,11 +54,8 @@ constexpr Etendu zero(bool signe) {
     return compose(signe, 0, 0);
 }
 
-// The rounding for the values that leave the normal range, and each
-// operation's general path: zeros, denormals, infinities, NaNs, the encodings
-// the x87 refuses, and what the fast paths leave (operations.cpp).
-Resultat arrondit_hors_normes(bool signe, int exposant, std::uint64_t significande,
-                              std::uint64_t reste);
+// Each operation's general path: zeros, denormals, infinities, NaNs, the
+// encodings the x87 refuses, and what the fast paths leave (operations.cpp).
 Resultat additionne_general(Etendu a, Etendu b, bool change_b);
 Resultat multiplie_general(Etendu a, Etendu b);
 Resultat divise_general(Etendu a, Etendu b);
@@ -66,21 +63,38 @@ Resultat racine_generale(Etendu a);
 Resultat arrondi_general(Etendu a);
 Ordre compare_general(Etendu a, Etendu b);
 
-// The same where neither a denormal nor an overflow can come out, the
-// exponent from 1 to 32765 (a carry adds one), given as an operand's sign and
-// exponent bits (champ) moved by ecart: a sum's carry or a difference's shift
-// then changes the encoding's 16 bits by one addition.
-[[gnu::always_inline]] inline Resultat
-arrondit_champ(std::uint32_t champ, int ecart, std::uint64_t significande, std::uint64_t reste) {
+// The sign as the encoding's 16 bits hold it, for arrondit's champ.
+constexpr std::uint32_t bit_signe(bool signe) {
+    return signe ? 0x8000U : 0U;
+}
+
+// Whether the significand goes up one unit, to nearest, ties to even: the
+// rest's top bit is one half, any bit below it only says that the rest is
+// not zero. Up exactly when rest + (one half - 1 + the lowest bit) carries:
+// above one half, or one half on an odd significand. As likely as a coin on
+// drawn values: no branch.
+constexpr std::uint64_t monte(std::uint64_t significande, std::uint64_t reste) {
+    return static_cast<std::uint64_t>(reste + (moitie - 1 + (significande & 1)) < reste);
+}
+
+// arrondit's rare half, out of line: a result that leaves the normal range
+// becomes a denormal, or overflows (operations.cpp). Nothing else calls it.
+Resultat hors_normes(bool signe, int exposant, std::uint64_t significande, std::uint64_t reste);
+
+// The one rounding and packing every operation ends in: the exact value
+// (-1)^signe * (significande + reste / 2^64) * 2^(exposant - 16383 - 63),
+// the integer bit of significande set, rounded to nearest, ties to even.
+// The sign and exposant come as champ, a sign and exponent in the encoding's
+// 16 bits, plus ecart: a caller that holds an operand's 16 bits then changes
+// them by one addition (a sum's carry, a difference's shift).
+[[gnu::always_inline]] inline Resultat arrondit(std::uint32_t champ, int ecart,
+                                                std::uint64_t significande, std::uint64_t reste) {
     const int exposant = static_cast<int>(champ & 0x7FFF) + ecart;
+    // Exponent 32766 goes there too: a carry would overflow.
     if (static_cast<unsigned>(exposant - 1) >= unsigned{exposant_special - 2}) [[unlikely]] {
-        return arrondit_hors_normes((champ & 0x8000) != 0, exposant, significande, reste);
+        return hors_normes((champ & 0x8000) != 0, exposant, significande, reste);
     }
-    // Up exactly when rest + (one half - 1 + the lowest bit) carries: above
-    // one half, or one half on an odd significand. As likely as a coin on
-    // drawn values: no branch.
-    const std::uint64_t somme = reste + (moitie - 1 + (significande & 1));
-    significande += static_cast<std::uint64_t>(somme < reste);
+    significande += monte(significande, reste);
     // The exponent in range: the sign bit stays as it is.
     const std::uint32_t resultat = champ + static_cast<std::uint32_t>(ecart);
     if (significande == 0) [[unlikely]] {
@@ -90,9 +104,13 @@ arrondit_champ(std::uint32_t champ, int ecart, std::uint64_t significande, std::
     return valeur(Etendu::depuis_bits(static_cast<std::uint16_t>(resultat), significande));
 }
 
-inline Resultat arrondit(bool signe, int exposant, std::uint64_t significande,
-                         std::uint64_t reste) {
-    return arrondit_champ(signe ? 0x8000 : 0, exposant, significande, reste);
+// The rest r of a division by d as arrondit's reste: none, below, at or
+// above one half (0, 1, moitie or moitie | 1), without a branch.
+constexpr std::uint64_t fraction(std::uint64_t r, std::uint64_t d) {
+    const std::uint64_t complement = d - r;
+    return ((static_cast<std::uint64_t>(r >= complement) << 63) |
+            static_cast<std::uint64_t>(r != complement)) &
+           (0 - static_cast<std::uint64_t>(r != 0));
 }
 
 // Finite and normal: exponent 1 to 32766 and the integer bit set. Every
@@ -114,52 +132,76 @@ inline bool normaux(Etendu a, Etendu b) {
            static_cast<std::int64_t>(a.significande() & b.significande()) < 0;
 }
 
-// Two normal operands, the larger magnitude g first, the smaller p, d
-// places apart. From d = 66 on, p is below a quarter of g's last unit (and
-// below half of it when g = 2^63 and a difference takes it into the binade
-// beneath), so the sum or difference rounds to g itself. Below 64, p is
-// shifted right into 128 bits below g's top: the result is exact before its
-// one rounding. d = 64 or 65, and a difference that cancels the top 64 bits,
-// take the general path.
+// From this many places apart on, the smaller magnitude is below a quarter
+// of the larger one's last unit (and below half of it when the larger is a
+// power of two and a difference takes it into the binade beneath): the sum
+// or difference rounds to the larger one itself.
 inline constexpr int ecart_absorbe = 66;
 
+// The smaller significand p, d places (0 to 65) below the larger one's: its
+// 128 bits beneath the top of the larger, exact below 64 places; at 64 and
+// 65 the bits shifted out are kept as a set lowest bit.
+constexpr U128 aligne(std::uint64_t p, int d) {
+    if (d < 64) [[likely]] {
+        return {p >> d, (p << 1) << (63 - d)}; // no low word for d = 0
+    }
+    const int e = d - 64;
+    return {0, (p >> e) | static_cast<std::uint64_t>((p & ((std::uint64_t{1} << e) - 1)) != 0)};
+}
+
+// The one addition of magnitudes: |g| + |p|, or |g| - |p| when soustraire,
+// for finite non-zero g and p, |g| >= |p|, with significands mg and mp
+// (integer bits set) d places apart; the result has g's sign and exponent,
+// given as arrondit takes them (champ and ecart). The sum or difference is
+// exact in 128 bits, or its lost bits kept as a set lowest bit, before its
+// one rounding.
+[[gnu::always_inline]] inline Resultat ajoute_grandeurs(std::uint32_t champ, int ecart,
+                                                        std::uint64_t mg, std::uint64_t mp, int d,
+                                                        bool soustraire) {
+    if (d >= ecart_absorbe) {
+        // g is normal here: a denormal's exponent, normalised, is above -63.
+        return valeur(Etendu::depuis_bits(
+            static_cast<std::uint16_t>(champ + static_cast<std::uint32_t>(ecart)), mg));
+    }
+    const U128 y = aligne(mp, d);
+    if (!soustraire) {
+        const std::uint64_t h = mg + y.haut;
+        // A carry out of the 64 bits (as likely as not): one more bit to
+        // the left, the bit shifted out kept in the rest.
+        const std::uint64_t c = h < mg;
+        const std::uint64_t bas = (y.bas >> c) | (y.bas & c) | ((h & c) << 63);
+        const std::uint64_t haut = (h >> c) | (c << 63);
+        return arrondit(champ, ecart + static_cast<int>(c), haut, bas);
+    }
+    const std::uint64_t bas = 0 - y.bas;
+    const std::uint64_t haut = mg - y.haut - static_cast<std::uint64_t>(y.bas != 0);
+    if (haut != 0) [[likely]] {
+        const int z = std::countl_zero(haut);
+        return arrondit(champ, ecart - z, (haut << z) | ((bas >> 1) >> (63 - z)), bas << z);
+    }
+    if (bas == 0) {
+        return valeur(zero(false)); // x - x is +0 when rounding to nearest
+    }
+    // The top 64 bits cancelled (d is 0 or 1): the low word alone is left.
+    const int z = std::countl_zero(bas);
+    return arrondit(champ, ecart - 64 - z, bas << z, 0);
+}
+
+// A sum, or a difference when change_b: two normal operands ordered by
+// magnitude for the one addition, the rest to the general path.
 [[gnu::always_inline]] inline Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
     if (normaux(ea, eb)) [[likely]] {
         // Each operand's sign and exponent bits, b's sign changed for a
         // difference.
         const std::uint32_t ha = ea.signe_et_exposant();
-        const std::uint32_t hb = eb.signe_et_exposant() ^ (change_b ? 0x8000U : 0U);
+        const std::uint32_t hb = eb.signe_et_exposant() ^ bit_signe(change_b);
         const int xa = ea.exposant(), xb = eb.exposant();
         const std::uint64_t ma = ea.significande(), mb = eb.significande();
         // (xa, ma) below (xb, mb): xa - xb less the borrow of ma - mb is
         // negative.
         const bool echange = xa - xb - static_cast<int>(ma < mb) < 0;
-        const std::uint32_t hg = echange ? hb : ha;
-        const int d = echange ? xb - xa : xa - xb;
-        const std::uint64_t mg = echange ? mb : ma;
-        const std::uint64_t mp = echange ? ma : mb;
-        if (d >= ecart_absorbe) {
-            return valeur(Etendu::depuis_bits(static_cast<std::uint16_t>(hg), mg));
-        }
-        if (d < 64) [[likely]] {
-            const std::uint64_t yh = mp >> d;
-            const std::uint64_t yl = (mp << 1) << (63 - d); // none for d = 0
-            if (((ha ^ hb) & 0x8000) == 0) {
-                const std::uint64_t h = mg + yh;
-                // A carry out of the 64 bits (as likely as not): one more
-                // bit to the left, the bit shifted out kept in the rest.
-                const std::uint64_t c = h < mg;
-                const std::uint64_t bas = (yl >> c) | (yl & c) | ((h & c) << 63);
-                const std::uint64_t haut = (h >> c) | (c << 63);
-                return arrondit_champ(hg, static_cast<int>(c), haut, bas);
-            }
-            const std::uint64_t bas = 0 - yl;
-            const std::uint64_t haut = mg - yh - static_cast<std::uint64_t>(yl != 0);
-            if (haut != 0) [[likely]] {
-                const int z = std::countl_zero(haut);
-                return arrondit_champ(hg, -z, (haut << z) | ((bas >> 1) >> (63 - z)), bas << z);
-            }
-        }
+        return ajoute_grandeurs(echange ? hb : ha, 0, echange ? mb : ma, echange ? ma : mb,
+                                echange ? xb - xa : xa - xb, ((ha ^ hb) & 0x8000) != 0);
     }
     return additionne_general(ea, eb, change_b);
 }
@@ -175,13 +217,7 @@ inline Resultat quotient_fini(bool signe, int xa, std::uint64_t ma, int xb, std:
     std::uint64_t reste;
     const std::uint64_t q = divise_128(haut, bas, mb, reste);
     const int e = xa - xb + biais_exposant - (petit ? 1 : 0);
-    // The rest as a fraction of the divisor: none, below, at or above one
-    // half (1, moitie or moitie | 1), without a branch.
-    const std::uint64_t complement = mb - reste;
-    const std::uint64_t fraction = ((static_cast<std::uint64_t>(reste >= complement) << 63) |
-                                    static_cast<std::uint64_t>(reste != complement)) &
-                                   (0 - static_cast<std::uint64_t>(reste != 0));
-    return arrondit(signe, e, q, fraction);
+    return arrondit(bit_signe(signe), e, q, fraction(reste, mb));
 }
 
 // The root of a positive finite value whose significand has its integer bit
@@ -200,9 +236,8 @@ inline Resultat racine_finie(int exposant, std::uint64_t m) {
     // 2^64 - 1 as well: never rounded up past 64 bits.
     const bool reste_nul = (r.reste.haut | r.reste.bas) == 0;
     const bool au_dessus = r.reste.haut != 0 || r.reste.bas > r.racine;
-    const std::uint64_t fraction =
-        reste_nul ? 0 : (static_cast<std::uint64_t>(au_dessus) << 63) | 1;
-    return arrondit(false, (k - impair) / 2 + biais_exposant, r.racine, fraction);
+    const std::uint64_t bas = reste_nul ? 0 : (static_cast<std::uint64_t>(au_dessus) << 63) | 1;
+    return arrondit(0, (k - impair) / 2 + biais_exposant, r.racine, bas);
 }
 
 // frndint on a finite value with the integer bit set, k = exposant - 16383.
@@ -217,9 +252,7 @@ inline Resultat entier_fini(bool signe, int exposant, std::uint64_t m) {
     // d fraction bits below the units, 1 to 64.
     const int d = 63 - k;
     std::uint64_t entier = (m >> 1) >> (d - 1);
-    const std::uint64_t fraction = m << (64 - d);
-    entier += static_cast<std::uint64_t>((fraction > moitie) |
-                                         ((fraction == moitie) & ((entier & 1) != 0)));
+    entier += monte(entier, m << (64 - d));
     if (entier == 0) {
         return valeur(zero(signe));
     }
@@ -235,7 +268,7 @@ inline Resultat multiplie(Etendu ea, Etendu eb) {
         // The product of two significands of 64 bits has 127 or 128: one
         // shift left when the top bit is clear.
         const std::uint64_t z = ~p.haut >> 63;
-        return detail::arrondit(ea.signe() != eb.signe(),
+        return detail::arrondit(detail::bit_signe(ea.signe() != eb.signe()),
                                 ea.exposant() + eb.exposant() - biais_exposant + 1 -
                                     static_cast<int>(z),
                                 (p.haut << z) | ((p.bas >> 63) & z), p.bas << z);
