@@ -9,6 +9,7 @@
 // reading.
 #pragma once
 
+#include "numtext/en_ligne.h"
 #include "numtext/entier128.h"
 #include "numtext/etendu.h"
 #include "numtext/operations.h"
@@ -97,7 +98,7 @@ inline std::uint64_t divise_par(std::uint64_t haut, std::uint64_t bas, const Div
 
 } // namespace detail
 
-[[gnu::always_inline]] inline Etendu echelle_entier(std::uint64_t m, int n) {
+NUMTEXT_EN_LIGNE Etendu echelle_entier(std::uint64_t m, int n) {
     using namespace detail;
     assert(n >= -puissance_exacte_max && n <= puissance_exacte_max);
     if (m == 0) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "numtext/balayage.h"
+#include "numtext/en_ligne.h"
 #include "numtext/octets.h"
 
 #include <array>
@@ -27,7 +28,7 @@ inline constexpr std::size_t chiffres_exacts = 19;
 // The value of n digits from p, n below 20, or false when one is not a
 // digit: blocks of eight, then the rest one by one, with no branch on what
 // each byte is.
-[[gnu::always_inline]] inline bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
+NUMTEXT_EN_LIGNE bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
     std::uint64_t m = 0;
     for (; n >= 8; n -= 8, p += 8) {
         const std::int64_t bloc = balayage::huit_chiffres(p);
@@ -51,8 +52,8 @@ inline constexpr std::size_t chiffres_exacts = 19;
 // digits read as one number, all with no branch on what a byte is. Past the
 // text come '0's, so m is the digits * 10^(16 - k) for k digits, and the
 // value m * 10^(e - 16) for e integer digits.
-[[gnu::always_inline]] inline bool forme_courte(const char* p, std::size_t n, char separateur,
-                                                std::uint64_t& m, int& puissance) {
+NUMTEXT_EN_LIGNE bool forme_courte(const char* p, std::size_t n, char separateur, std::uint64_t& m,
+                                   int& puissance) {
     const std::uint64_t zeros = octets::partout('0');
     std::uint64_t bas, fin;
     std::memcpy(&bas, p, 8);
@@ -84,8 +85,8 @@ inline constexpr std::size_t chiffres_exacts = 19;
 
 // Whether the first h bytes, 1 to 4, are zeros with at most one separator
 // among them, and where it is (a flag on its byte, or none).
-[[gnu::always_inline]] inline bool zeros_devant(const char* p, std::size_t h, char separateur,
-                                                std::uint64_t& sep) {
+NUMTEXT_EN_LIGNE bool zeros_devant(const char* p, std::size_t h, char separateur,
+                                   std::uint64_t& sep) {
     const std::uint64_t tete = octets::charge(p, h);
     const auto s = static_cast<std::uint8_t>(separateur);
     const std::uint64_t seps =
@@ -120,8 +121,7 @@ inline bool parties(const char* p, std::size_t n, char separateur, std::uint64_t
 // other text, which the full reading then takes. A separator that the full
 // reading would take as a leading blank or sign goes there too, and so does
 // one that is a digit.
-[[gnu::always_inline]] inline bool lit(std::string_view t, char separateur, std::uint64_t& m,
-                                       int& puissance) {
+NUMTEXT_EN_LIGNE bool lit(std::string_view t, char separateur, std::uint64_t& m, int& puissance) {
     const std::size_t n = t.size();
     if (n == 0 || n > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
         separateur == '-' || chiffre(separateur) <= 9) {

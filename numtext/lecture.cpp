@@ -5,6 +5,7 @@
 
 #include "numtext/balayage.h"
 #include "numtext/echelle_entier.h"
+#include "numtext/en_ligne.h"
 #include "numtext/etendu.h"
 #include "numtext/forme_simple.h"
 #include "numtext/numtext.h"
@@ -86,7 +87,7 @@ bool directe(const Balayage& b) {
 // The reading itself: true and v, or false where the text is no number. A
 // plain bool and an out parameter, so that both callers stay as fast as the
 // reading (an optional here cost pupils' texts a quarter of their time).
-[[gnu::always_inline]] inline bool lit(std::string_view t, char separateur, Etendu& v) {
+NUMTEXT_EN_LIGNE bool lit(std::string_view t, char separateur, Etendu& v) {
     std::uint64_t m;
     int puissance;
     if (forme_simple::lit(t, separateur, m, puissance)) {

@@ -13,6 +13,7 @@
 // one with the larger significand, then the positive one).
 #pragma once
 
+#include "numtext/en_ligne.h"
 #include "numtext/entier128.h"
 #include "numtext/etendu.h"
 #include "numtext/racine_entiere.h"
@@ -87,8 +88,8 @@ Resultat hors_normes(bool signe, int exposant, std::uint64_t significande, std::
 // The sign and exposant come as champ, a sign and exponent in the encoding's
 // 16 bits, plus ecart: a caller that holds an operand's 16 bits then changes
 // them by one addition (a sum's carry, a difference's shift).
-[[gnu::always_inline]] inline Resultat arrondit(std::uint32_t champ, int ecart,
-                                                std::uint64_t significande, std::uint64_t reste) {
+NUMTEXT_EN_LIGNE Resultat arrondit(std::uint32_t champ, int ecart, std::uint64_t significande,
+                                   std::uint64_t reste) {
     const int exposant = static_cast<int>(champ & 0x7FFF) + ecart;
     // Exponent 32766 goes there too: a carry would overflow.
     if (static_cast<unsigned>(exposant - 1) >= unsigned{exposant_special - 2}) [[unlikely]] {
@@ -155,9 +156,8 @@ constexpr U128 aligne(std::uint64_t p, int d) {
 // given as arrondit takes them (champ and ecart). The sum or difference is
 // exact in 128 bits, or its lost bits kept as a set lowest bit, before its
 // one rounding.
-[[gnu::always_inline]] inline Resultat ajoute_grandeurs(std::uint32_t champ, int ecart,
-                                                        std::uint64_t mg, std::uint64_t mp, int d,
-                                                        bool soustraire) {
+NUMTEXT_EN_LIGNE Resultat ajoute_grandeurs(std::uint32_t champ, int ecart, std::uint64_t mg,
+                                           std::uint64_t mp, int d, bool soustraire) {
     if (d >= ecart_absorbe) {
         // g is normal here: a denormal's exponent, normalised, is above -63.
         return valeur(Etendu::depuis_bits(
@@ -189,7 +189,7 @@ constexpr U128 aligne(std::uint64_t p, int d) {
 
 // A sum, or a difference when change_b: two normal operands ordered by
 // magnitude for the one addition, the rest to the general path.
-[[gnu::always_inline]] inline Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
+NUMTEXT_EN_LIGNE Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b) {
     if (normaux(ea, eb)) [[likely]] {
         // Each operand's sign and exponent bits, b's sign changed for a
         // difference.
@@ -276,11 +276,11 @@ inline Resultat multiplie(Etendu ea, Etendu eb) {
     return detail::multiplie_general(ea, eb);
 }
 
-[[gnu::always_inline]] inline Resultat additionne(Etendu a, Etendu b) {
+NUMTEXT_EN_LIGNE Resultat additionne(Etendu a, Etendu b) {
     return detail::additionne_signes(a, b, false);
 }
 
-[[gnu::always_inline]] inline Resultat soustrait(Etendu a, Etendu b) {
+NUMTEXT_EN_LIGNE Resultat soustrait(Etendu a, Etendu b) {
     return detail::additionne_signes(a, b, true);
 }
 
