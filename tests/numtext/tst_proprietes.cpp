@@ -19,9 +19,9 @@
 #ifdef QUADRILO_LONG_DOUBLE_X87
 #include <clocale>
 #include <locale.h>
+#endif
 
 using namespace numtext;
-#endif
 
 namespace {
 
