@@ -8,9 +8,9 @@
 // itself.
 #pragma once
 
-#include <QFile>
+#include "tests/support/fixture_json.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QPoint>
@@ -37,15 +37,7 @@ struct FormulaireAttendu {
 
 inline const FormulaireAttendu& formulaire_attendu() {
     static const FormulaireAttendu formulaire = [] {
-        QFile fichier(QStringLiteral(":/formulaire.json"));
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            qFatal("the fixture formulaire.json is missing");
-        }
-        QJsonParseError erreur{};
-        const QJsonObject racine = QJsonDocument::fromJson(fichier.readAll(), &erreur).object();
-        if (erreur.error != QJsonParseError::NoError) {
-            qFatal("formulaire.json: %s", qPrintable(erreur.errorString()));
-        }
+        const QJsonObject racine = lit_fixture(QStringLiteral("formulaire.json"));
         const auto rectangle = [](const QJsonObject& o) {
             return QRect(o[u"gauche"].toInt(), o[u"haut"].toInt(), o[u"largeur"].toInt(),
                          o[u"hauteur"].toInt());

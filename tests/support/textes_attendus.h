@@ -7,25 +7,14 @@
 // window shows with the rules and not with the program's own strings.
 #pragma once
 
-#include <QFile>
-#include <QJsonDocument>
+#include "tests/support/fixture_json.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 inline const QJsonObject& textes_attendus() {
-    static const QJsonObject textes = [] {
-        QFile fichier(QStringLiteral(":/textes.json"));
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            qFatal("the fixture textes.json is missing");
-        }
-        QJsonParseError erreur{};
-        QJsonObject racine = QJsonDocument::fromJson(fichier.readAll(), &erreur).object();
-        if (erreur.error != QJsonParseError::NoError) {
-            qFatal("textes.json: %s", qPrintable(erreur.errorString()));
-        }
-        return racine;
-    }();
+    static const QJsonObject textes = lit_fixture(QStringLiteral("textes.json"));
     return textes;
 }
 
