@@ -11,6 +11,9 @@ else: what the page costs beyond showing that box.
 Goals: at most 64 kB with gzip -9 and 160 kB raw; the introduction box's
 first frame within 1.15 times the bare page's, and the main window ready
 (the box closed, the focus in info1) within 1.5 times the bare page's box.
+Frames are drawn on the display's beat, so the window is ready one frame
+after its box at the soonest: the benchmark prints how many frames it took
+and the floor that this beat puts under the ready ratio.
 The wasm memory and the JavaScript heap once ready are reported, with no goal.
 Exits with 1 when a goal is missed."""
 
@@ -58,6 +61,8 @@ performance.mark = (nom, ...reste) => {
   const m = marque(nom, ...reste);
   if (nom === "quadrilo:boite" && !("boite" in mesures)) {
     mesures.boite = m.startTime;
+    // Inside a frame's callbacks, the timeline's time is that frame's.
+    mesures.trame_boite = document.timeline.currentTime;
     setTimeout(() => document.getElementById("boite").close());
   }
   return m;
@@ -65,7 +70,21 @@ performance.mark = (nom, ...reste) => {
 document.addEventListener("focusin", (e) => {
   if (e.target.id === "info1" && !("focus" in mesures)) {
     mesures.focus = performance.now();
-    requestAnimationFrame(() => { mesures.pret = performance.now(); });
+    requestAnimationFrame((trame) => {
+      mesures.pret = performance.now();
+      mesures.trame_pret = trame;
+      // The frame period: a few frames' times once ready. A frame that comes
+      // late may be followed at once by the next, so the median step.
+      const trames = [trame];
+      const suite = (t) => {
+        trames.push(t);
+        if (trames.length < 8) return requestAnimationFrame(suite);
+        const pas = trames.slice(1).map((t, i) => t - trames[i])
+          .filter((d) => d > 1).sort((a, b) => a - b);
+        mesures.periode = pas[pas.length >> 1];
+      };
+      requestAnimationFrame(suite);
+    });
   }
 }, true);
 const garde = (resultat) => resultat.then((r) => {
@@ -101,22 +120,27 @@ def parties(texte):
 
 
 def mesure(driver, adresse, page):
-    """(box's first frame, ready, load event) in ms from navigation start;
-    ready is None for the bare page."""
+    """(box's first frame, ready, load event, frames from the box's frame to
+    the ready one, the frame period) in ms from navigation start; the last
+    three are None for the bare page."""
     driver.get("about:blank")
     driver.get(adresse)
-    fini = "return 'pret' in mesures" if page else "return 'boite' in mesures"
+    fini = "return 'periode' in mesures" if page else "return 'boite' in mesures"
     WebDriverWait(driver, 30, poll_frequency=0.01).until(lambda d: d.execute_script(fini))
     WebDriverWait(driver, 30, poll_frequency=0.01).until(lambda d: d.execute_script(
         "return performance.getEntriesByType('navigation')[0].loadEventEnd > 0"))
-    boite, pret, charge, focus = driver.execute_script(
+    boite, pret, charge, focus, trames, periode = driver.execute_script(
         "return [mesures.boite, mesures.pret ?? null,"
         " performance.getEntriesByType('navigation')[0].loadEventStart,"
-        " document.activeElement && document.activeElement.id]")
+        " document.activeElement && document.activeElement.id,"
+        " (mesures.trame_pret - mesures.trame_boite) / mesures.periode,"
+        " mesures.periode ?? null]")
     if page and (focus != "info1" or driver.execute_script(
             "return document.getElementById('boite').open")):
         raise RuntimeError("the main window is not ready at " + adresse)
-    return boite, pret, charge
+    if not page:
+        return boite, None, charge, None, None
+    return boite, pret, charge, round(trames), periode
 
 
 def memoire(driver):
@@ -193,6 +217,15 @@ def main():
     print(f"  main window ready (box closed at its first frame, focus in info1): {pret:.1f} ms; "
           f"ratio to the bare page's box {r_pret:.2f} (goal at most {GOAL_READY}: "
           f"{but(r_pret, GOAL_READY)})")
+    # The window is drawn one frame after its box's at the soonest, and that
+    # box with the bare page's at the soonest: the frame after the bare
+    # page's box is a floor under the ready ratio.
+    periode = mediane(pages, 4)
+    plancher = statistics.median((r[0] + p[4]) / r[0] for p, r in zip(pages, references))
+    print(f"  frames from the box's to the ready one: median {mediane(pages, 3):.0f}, "
+          f"{sum(p[3] <= 1 for p in pages)} of {essais} rounds in one; "
+          f"a frame is {periode:.1f} ms, "
+          f"so the frame after the bare page's box comes at {plancher:.2f} times it")
     print(f"  load event: page {charge_p:.1f} ms, bare page {charge_r:.1f} ms; "
           f"ratio {r_charge:.2f}")
     print(f"once ready: wasm memory {memoire_page[0]:,} bytes "
