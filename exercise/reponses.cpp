@@ -36,15 +36,15 @@ void Resol::case_reponseKeyDown(int Key) {
 // Each hint describes the answer just judged: the flags are cleared once read.
 void Resol::message_erreur() {
     const bool longueur_trop_grande = std::exchange(longueur_trop_grande_, false);
-    if (num_question_ < 1 || num_question_ > 12) {
+    const Question* posee = question_en_cours();
+    if (posee == nullptr) {
         return;
     }
-    const Question& posee = question(num_question_);
-    switch (posee.attente) {
+    switch (posee->attente) {
     case Attente::angle_droit:
     case Attente::sommet:
     case Attente::dernier_sommet:
-        vue_.boite_message(posee.indice);
+        vue_.boite_message(posee->indice);
         break;
     case Attente::longueur:
         // Only the hypotenuse's check finds it too short.
@@ -53,17 +53,17 @@ void Resol::message_erreur() {
         } else if (hypotenuse_trop_courte_) {
             reprise_des_longueurs();
         } else {
-            vue_.boite_message(posee.indice);
+            vue_.boite_message(posee->indice);
         }
         break;
     case Attente::aire:
     case Attente::racine:
         if (!reponse_fausse_) {
             vue_.boite_message(pas_un_nombre);
-        } else if (posee.cote == cote_cherchee_ && !posee.indice_si_cherche.empty()) {
-            vue_.boite_message(posee.indice_si_cherche);
+        } else if (posee->cote == cote_cherchee_ && !posee->indice_si_cherche.empty()) {
+            vue_.boite_message(posee->indice_si_cherche);
         } else {
-            vue_.boite_message(posee.indice);
+            vue_.boite_message(posee->indice);
         }
         reponse_fausse_ = false;
         break;
@@ -97,13 +97,13 @@ void Resol::revele(Etendu valeur) {
 // Shows the expected value and nothing more: the pupil still types it.
 void Resol::Button4Click() {
     vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, {}});
-    if (num_question_ < 1 || num_question_ > 12) {
+    const Question* posee = question_en_cours();
+    if (posee == nullptr) {
         return;
     }
-    const Question& posee = question(num_question_);
-    if (posee.attente == Attente::aire) {
-        revele(carres_[posee.cote]);
-    } else if (posee.attente == Attente::racine) {
+    if (posee->attente == Attente::aire) {
+        revele(carres_[posee->cote]);
+    } else if (posee->attente == Attente::racine) {
         const Etendu aire = carres_[cote_cherchee_];
         // Only after a negative length: the square root does not exist.
         if (inferieur(aire, Etendu{})) {

@@ -67,6 +67,8 @@ class Resol {
     void debut_questions();
     void question_suivante();
     void applique(const Question& faite);
+    // The question being asked; none before the first.
+    const Question* question_en_cours() const;
     void arrive_a(std::uint8_t q);
     void etape_finale();
     void reussite();

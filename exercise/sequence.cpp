@@ -101,6 +101,13 @@ void Resol::question_suivante() {
     vue_.question_posee(q);
 }
 
+const Question* Resol::question_en_cours() const {
+    if (num_question_ < 1 || std::size_t{num_question_} > questions.size()) {
+        return nullptr;
+    }
+    return &question(num_question_);
+}
+
 // What the accepted answer brings to the state.
 void Resol::applique(const Question& faite) {
     switch (faite.suite) {

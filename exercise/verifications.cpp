@@ -22,7 +22,8 @@ constexpr Etendu tolerance = Etendu::depuis_bits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 } // namespace
 
 bool Resol::verifie_reponse() {
-    if (num_question_ < 1 || num_question_ > 12) {
+    const Question* posee = question_en_cours();
+    if (posee == nullptr) {
         return false;
     }
     const std::string reponse = vue_.lit(Controle::case_reponse);
@@ -30,7 +31,7 @@ bool Resol::verifie_reponse() {
     // One letter of the hypotenuse, as a one-letter text: "BC" is no vertex.
     const bool sommet_hypotenuse =
         est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2);
-    switch (question(num_question_).attente) {
+    switch (posee->attente) {
     case Attente::angle_droit:
         return reponse == vue_.lit(Controle::info2);
     case Attente::sommet:

@@ -8,6 +8,7 @@
 #include "desktop/form1.h"
 #include "tests/support/fenetre_de_test.h"
 #include "tests/support/formulaire_attendu.h"
+#include "tests/support/textes_attendus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,10 +25,10 @@
 namespace {
 
 const QString titre_programme = QStringLiteral("quadrilo");
-const QString introduction = QStringLiteral(
-    "Ce programme est un assistant à la recherche de longueurs dans les triangles rectangles. "
-    "Complète les fenêtres à partir des données de ton exercice et tape ENTREE pour valider. "
-    "Utilise bien des lettres capitales.");
+// Read as a test runs: a resource has no order against this file's statics.
+QString introduction() {
+    return texte_attendu(QStringLiteral("introduction"));
+}
 
 QString texte_de(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
@@ -80,7 +81,7 @@ class TestFenetre : public QObject {
         const BoiteVue& b = boites->vues.first();
         QCOMPARE(b.type, GenreBoite::message);
         QCOMPARE(b.titre, titre_programme);
-        QCOMPARE(b.texte, introduction);
+        QCOMPARE(b.texte, introduction());
         QVERIFY(!b.fenetre_visible);
         QCOMPARE(form->windowTitle(), formulaire_attendu().titre);
         QCOMPARE(form->frameGeometry(), formulaire_attendu().cadre);
@@ -335,7 +336,7 @@ class TestFenetre : public QObject {
         QTest::keyClicks(info1, "AB");
         boites->vues.clear();
         QTest::mouseClick(w("Button3"), Qt::LeftButton);
-        QCOMPARE(boites->textes(), QStringList{introduction});
+        QCOMPARE(boites->textes(), QStringList{introduction()});
         QCOMPARE(info1->text(), QStringLiteral("AB"));
         QVERIFY(!w("etape2")->isVisible());
     }

@@ -4,6 +4,7 @@
 // The set-up dialogue: the tests of the three lines, the unit, and the sides
 // named from the texts as they stand when the questions start.
 #include "tests/exercise/exercice.h"
+#include "tests/exercise/indices.h"
 
 #include <set>
 
@@ -28,13 +29,13 @@ TEST_CASE("start-up: the first line and the sketch") {
 // A refused line shows its message and changes nothing: the text stays and
 // the next line does not open.
 TEST_CASE("set-up: a refused line") {
-    const std::string trois = "Le nom du triangle doit être composé de trois lettres majuscules.";
-    const std::string majuscules = "Ecris le nom du triangle en majuscules.";
-    const std::string capitales = "Utilise des lettres capitales.";
-    const std::string extremites =
-        "Le côté cherché doit avoir pour extrémités deux sommets du triangle.";
-    const std::string une_lettre = "Il ne doit y avoir qu'une seule lettre.";
-    const std::string deux_lettres = "Il doit y avoir deux lettres.";
+    namespace m = textes::mise_en_place;
+    const std::string trois = m::nom_longueur;
+    const std::string majuscules = m::nom_majuscules;
+    const std::string capitales = m::capitales;
+    const std::string extremites = m::cote_sommets;
+    const std::string une_lettre = m::sommet_longueur;
+    const std::string deux_lettres = m::cote_longueur;
 
     struct Cas {
         const char* nom;
@@ -60,8 +61,7 @@ TEST_CASE("set-up: a refused line") {
         {"angle vide", 2, "", une_lettre},
         {"angle de deux lettres", 2, "AB", une_lettre},
         {"angle minuscule", 2, "b", capitales},
-        {"angle hors du triangle", 2, "D",
-         "Le sommet de l'angle droit doit être un des sommets du triangle."},
+        {"angle hors du triangle", 2, "D", m::sommet_du_triangle},
 
         // The sought side, with the triangle ABC right-angled at A.
         {"côté d'une lettre", 3, "A", deux_lettres},
@@ -70,7 +70,7 @@ TEST_CASE("set-up: a refused line") {
         {"seconde extrémité hors du triangle", 3, "AD", extremites},
         {"première extrémité hors du triangle", 3, "DA", extremites},
         {"deux extrémités hors du triangle", 3, "DD", extremites},
-        {"même sommet deux fois", 3, "AA", "Tu as écrit deux fois le même sommet."},
+        {"même sommet deux fois", 3, "AA", m::cote_deux_fois},
     };
     const Controle lignes[] = {Controle::info1, Controle::info2, Controle::info3};
     const char* valides[] = {"ABC", "A", "BC"};

@@ -15,10 +15,7 @@ TEST_CASE("program: start-up") {
     programme.demarre();
     REQUIRE(vue.boites.size() == 1);
     CHECK(vue.boites[0].genre == GenreBoite::message);
-    CHECK(u(vue.boites[0].texte) ==
-          "Ce programme est un assistant à la recherche de longueurs dans les triangles "
-          "rectangles. Complète les fenêtres à partir des données de ton exercice et tape "
-          "ENTREE pour valider. Utilise bien des lettres capitales.");
+    CHECK(u(vue.boites[0].texte) == textes::introduction);
     CHECK(vue.focus == Controle::info1);
     CHECK(vue[Controle::etape1].visible);
     CHECK(vue[Controle::info1].visible);

@@ -52,9 +52,9 @@ void verifie_question(const Exercice& e, int question) {
     CHECK(v.focus == Controle::case_reponse);
     CHECK(v.derniere_question_posee == question);
     CHECK(v[Controle::question].visible);
-    CHECK(e.texte(Controle::question) == (question <= 3   ? "Comment s'appelle ce sommet ?"
-                                          : question <= 6 ? "Combien mesure ce côté ?"
-                                                          : "Quelle est l'aire de ce carré ?"));
+    CHECK(e.texte(Controle::question) == (question <= 3   ? textes::question::sommet
+                                          : question <= 6 ? textes::question::cote
+                                                          : textes::question::aire));
     CHECK(v[Controle::unite].visible == (question >= 4));
     if (question >= 4) {
         CHECK(e.texte(Controle::unite) == (question <= 6 ? "cm" : "cm ²"));
@@ -75,9 +75,7 @@ TEST_CASE("questions: starting the search") {
     e.prepare("ABC A BC");
     e.vue.focus = Controle::Button1; // clicked
     e.clique(Controle::Button1);
-    CHECK(e.textes_des_boites() ==
-          Textes{"Réponds à chaque question en regardant bien le croquis. Ecris ta réponse dans la "
-                 "fenêtre et tape sur la touche ENTREE pour valider."});
+    CHECK(e.textes_des_boites() == Textes{textes::consigne});
     CHECK(!e.vue[Controle::Button1].visible);
     CHECK(e.vue[Controle::Button5].visible);
     CHECK(!e.vue[Controle::info4].actif);

@@ -26,11 +26,17 @@ from navigateur import Navigateur, Serveur, fichier, principal  # noqa: E402
 
 PAGE = fichier("QUADRILO_PAGE")
 
-# The texts the pupil reads, from the tests' texts fixture, which the
-# exercise's and the window's tests read too.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
-                       "textes.json"), encoding="utf-8") as fichier:
-    TEXTES = json.load(fichier)
+
+def fixture(nom):
+    """A JSON fixture of tests/support, which the exercise's and the
+    window's tests read too."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", nom),
+              encoding="utf-8") as f:
+        return json.load(f)
+
+
+# The texts the pupil reads.
+TEXTES = fixture("textes.json")
 INTRODUCTION = TEXTES["introduction"]
 CONSIGNE = TEXTES["consigne"]
 SUCCES = TEXTES["bravo"]
@@ -49,11 +55,8 @@ QUESTION_SOMMET = TEXTES["question"]["sommet"]
 QUESTION_COTE = TEXTES["question"]["cote"]
 QUESTION_AIRE = TEXTES["question"]["aire"]
 
-# The form as its rules describe it: the fixture that the window's tests
-# read too.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
-                       "formulaire.json"), encoding="utf-8") as fichier:
-    FORMULAIRE = json.load(fichier)
+# The form as its rules describe it.
+FORMULAIRE = fixture("formulaire.json")
 # The arrow's {Top, Left} for questions 1 to 11.
 FLECHE = {q: tuple(place) for q, place in enumerate(FORMULAIRE["fleche"], start=1)}
 # Every control: Left, Top, Width, Height as the window stores them.
