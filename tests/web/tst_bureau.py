@@ -15,7 +15,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from navigateur import fichier, lit_png, principal  # noqa: E402
-from tst_page import FLECHE, HYPOTENUSE, PLACES, Chromium  # noqa: E402
+from tst_page import (A_DROITE, AU_DESSUS, FLECHE, HYPOTENUSE, LARGEUR_CASE_NOMBRE,  # noqa: E402
+                      PLACES, Chromium)
 
 # The desktop's program that draws the window in the middle of an exercise.
 CAPTURE = fichier("QUADRILO_CAPTURE_ECRAN")
@@ -99,8 +100,10 @@ class CommeLeBureau(Chromium):
                    "info3": PLACES["info3"], "info4": PLACES["info4"],
                    "Button3": PLACES["Button3"], "Button4": PLACES["Button4"],
                    "Button5": PLACES["Button5"], "question": PLACES["question"],
-                   "case_reponse": (FLECHE[7][1], FLECHE[7][0] - 28, 93, 26),
-                   "unite": (FLECHE[7][1] + 103, FLECHE[7][0] - 28, 41, 26)}
+                   "case_reponse": (FLECHE[7][1], FLECHE[7][0] - AU_DESSUS,
+                                    LARGEUR_CASE_NOMBRE, PLACES["case_reponse"][3]),
+                   "unite": (FLECHE[7][1] + A_DROITE, FLECHE[7][0] - AU_DESSUS,
+                             *PLACES["unite"][2:])}
         for nom, (g, h, l, ht) in montres.items():
             with self.subTest(nom):
                 sur_croquis = nom in ("case_reponse", "unite")

@@ -22,7 +22,8 @@ from fontTools.ttLib import TTFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from navigateur import fichier, principal  # noqa: E402
-from tst_page import HYPOTENUSE, SUCCES, Chromium  # noqa: E402
+from tst_page import (A_DROITE, FLECHE, HYPOTENUSE, PLACES, PREMIERE_AVEC_UNITE,  # noqa: E402
+                      SUCCES, Chromium)
 
 PAGE = fichier("QUADRILO_PAGE")
 POLICE_DEBIAN = "/usr/share/fonts-comic-neue/woff2/ComicNeue-Regular.woff2"
@@ -40,16 +41,34 @@ def chaines(valeur):
             yield from chaines(v)
 
 
+def page_et_faits():
+    """The page's text, and the form's facts that it holds."""
+    with open(PAGE, encoding="utf-8") as f:
+        page = f.read()
+    return page, json.loads(re.search(r'<script type="application/json" id="faits">(.*?)</script>',
+                                      page, re.S).group(1))
+
+
+class TestFaits(unittest.TestCase):
+    # What the page's build derives from the form's table, against the same
+    # worked out from the form as its rules describe it: a narrow page keeps
+    # in view, right of the sketch, the unit box at the question that puts it
+    # furthest right.
+    def test_debord_du_croquis(self):
+        _, faits = page_et_faits()
+        gauche, _, largeur, _ = PLACES["Image1"]
+        droites = [FLECHE[q][1] + A_DROITE + PLACES["unite"][2] for q in FLECHE
+                   if q >= PREMIERE_AVEC_UNITE]
+        self.assertEqual(faits["debord_croquis"], max(droites) - (gauche + largeur))
+
+
 class TestPolice(unittest.TestCase):
     # Windows-1252's characters, by Python's codec, and the texts the pupil reads:
     # every one that Debian's Comic Neue draws, the page's font draws with the
     # same outline and the same advance; those texts all of theirs.
     def test_glyphes(self):
-        with open(PAGE, encoding="utf-8") as f:
-            page = f.read()
+        page, faits = page_et_faits()
         woff2 = re.search(r"url\(data:font/woff2;base64,([^)]*)\)", page).group(1)
-        faits = json.loads(re.search(r'<script type="application/json" id="faits">(.*?)</script>',
-                                     page, re.S).group(1))
         windows1252 = bytes([*range(0x20, 0x7f), *range(0x80, 0x100)]).decode("cp1252", "ignore")
         design = {c for t in chaines(faits) for c in t if unicodedata.category(c) != "Cc"}
 

@@ -19,11 +19,30 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
 from navigateur import Navigateur, fichier, principal  # noqa: E402
-from tst_page import (APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE,  # noqa: E402
-                      NOM_EN_TROIS_LETTRES, QUESTION_SOMMET, REPRISE, SUCCES, Page, rgb,
-                      rouges)
+from tst_page import (A_DROITE, APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE,  # noqa: E402
+                      NOM_EN_TROIS_LETTRES, PLACES, PREMIERE_AVEC_UNITE, QUESTION_SOMMET,
+                      REPRISE, SUCCES, Page, rgb, rouges)
 
 AXE = fichier("QUADRILO_AXE")
+# The sketch's zone of the narrow page, in window pixels: the sketch, widened
+# to the right edge of the unit box at the question that puts it furthest right.
+LARGEUR_ZONE_CROQUIS = max(FLECHE[q][1] + A_DROITE + PLACES["unite"][2] for q in FLECHE
+                           if q >= PREMIERE_AVEC_UNITE) - PLACES["Image1"][0]
+# A stand-in for the visual viewport, whose height and offset a test sets
+# (simule_vue): no headless browser raises a phone's keyboard.
+VUE_SIMULEE = """
+    const vraie = window.visualViewport, simulee = new EventTarget();
+    const reglee = {hauteur: null, haut: 0};
+    for (const k of ['width', 'offsetLeft', 'pageLeft', 'pageTop', 'scale'])
+      Object.defineProperty(simulee, k, {get: () => vraie[k]});
+    Object.defineProperty(simulee, 'height', {get: () => reglee.hauteur ?? vraie.height});
+    Object.defineProperty(simulee, 'offsetTop', {get: () => reglee.haut});
+    Object.defineProperty(window, 'visualViewport', {configurable: true, get: () => simulee});
+    window.simule_vue = (hauteur, haut) => {
+      reglee.hauteur = hauteur;
+      reglee.haut = haut;
+      simulee.dispatchEvent(new Event('resize'));
+    };"""
 # The shown controls whose text is cut: more text than room.
 COUPES = """
     return [...document.querySelectorAll('#Form1 .controle')]
@@ -164,13 +183,25 @@ class Eleves(Navigation):
         ordre = ["Image1", "aire2", "case_reponse", "sommet0", "cote2", "aire1", "fleche",
                  "cote1", "info1", "info2", "info3", "info4", "question", "Button4",
                  "Button3", "Button5"]
-        # Narrow below the form's width, not at it.
+        # Narrow below the form's width, not at it; the sketch beside the
+        # lines only on a narrow page wider than tall, where the sketch's zone
+        # and the question panel fit side by side (621 pixels).
         largeur_formulaire = tst_page.FORMULAIRE["formulaire"]["largeur"]
-        for largeur, etroite in ((largeur_formulaire, False), (largeur_formulaire - 1, True)):
-            with self.subTest(largeur=largeur):
-                self.taille(largeur, 640)
-                self.assertEqual(p.js("return document.documentElement.classList"
-                                      ".contains('etroit')"), etroite)
+        cote_a_cote = LARGEUR_ZONE_CROQUIS + PLACES["question"][2]
+        for largeur, hauteur, echelle, classes in (
+                (1366, 768, 1, []),
+                (largeur_formulaire, 640, 1, []),
+                (largeur_formulaire - 1, 640, 1, ["etroit", "paysage"]),
+                (640, 360, 1, ["etroit", "paysage"]),
+                (cote_a_cote - 1, 360, 1, ["etroit"]),
+                (360, 640, 1, ["etroit"]),
+                # A 1366 by 768 screen at 200 %.
+                (683, 384, 2, ["etroit", "paysage"])):
+            with self.subTest(largeur=largeur, hauteur=hauteur, echelle=echelle):
+                self.taille(largeur, hauteur, echelle)
+                self.assertEqual(p.js("return ['etroit', 'paysage'].filter((c) =>"
+                                      " document.documentElement.classList.contains(c))"),
+                                 classes)
         for largeur, hauteur in ((360, 640), (320, 640), (640, 360)):
             with self.subTest(largeur=largeur, hauteur=hauteur):
                 self.taille(largeur, hauteur)
@@ -258,6 +289,67 @@ class Eleves(Navigation):
                         p.e(nom))))
             p.d.switch_to.active_element.send_keys(reponse, Keys.RETURN)
             p.calme()
+
+    # On a phone the sketch's zone is the sketch widened to the unit box at
+    # every question that shows it, scaled as one: the unit box never hangs
+    # over the lines below.
+    def test_unite_dans_le_croquis(self):
+        p = self.p
+        p.demarre()
+        p.commence(HYPOTENUSE[0])
+        self.taille(360, 640)
+        hauteur = PLACES["Image1"][3]
+        for reponse in HYPOTENUSE[1]:
+            if p.visible("unite"):
+                with self.subTest(fleche=p.place("fleche")):
+                    zone, unite, echelle = p.js("""
+                        const b = (e) => e.getBoundingClientRect();
+                        const r = b(document.querySelector('.zone-croquis'));
+                        const u = b(document.getElementById('unite'));
+                        return [[r.left, r.top, r.right, r.bottom],
+                                [u.left, u.top, u.right, u.bottom],
+                                parseFloat(getComputedStyle(document.documentElement)
+                                  .getPropertyValue('--echelle-croquis'))];""")
+                    self.assertAlmostEqual(zone[2] - zone[0], LARGEUR_ZONE_CROQUIS * echelle,
+                                           delta=1)
+                    self.assertAlmostEqual(zone[3] - zone[1], hauteur * echelle, delta=1)
+                    self.assertGreaterEqual(unite[0], zone[0] - 1)
+                    self.assertLessEqual(unite[2], zone[2] + 1)
+                    self.assertLessEqual(unite[3], zone[3] + 1)
+            p.accepte(reponse)
+
+    # A phone's keyboard covers the bottom of the layout viewport, below the
+    # visual viewport wherever the pupil has scrolled or zoomed it: the
+    # question's line is lifted by that much. (size, visual viewport's
+    # height and offset, what the keyboard covers)
+    def test_clavier_leve(self):
+        cas = {
+            "no keyboard": (360, 640, 640, 0, 0),
+            "keyboard up": (360, 640, 340, 0, 300),
+            "keyboard up, scrolled at 200 %": (360, 640, 170, 200, 270),
+            "no keyboard, scrolled to the bottom at 200 %": (360, 640, 320, 320, 0),
+            "landscape, keyboard up": (640, 360, 160, 0, 200),
+        }
+        p = self.p
+        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                      {"source": VUE_SIMULEE})
+        try:
+            p.demarre()
+            p.commence(HYPOTENUSE[0])
+            for nom, (largeur, hauteur, vue, haut, couvert) in cas.items():
+                with self.subTest(nom):
+                    self.taille(largeur, hauteur, mobile=True)
+                    p.js("simule_vue(arguments[0], arguments[1])", vue, haut)
+                    p.js("return new Promise((r) => requestAnimationFrame(() =>"
+                         " requestAnimationFrame(r)))")
+                    self.assertEqual(p.js("return getComputedStyle(document.documentElement)"
+                                          ".getPropertyValue('--clavier')"), f"{couvert}px")
+                    bas = p.js("return document.getElementById('question')"
+                               ".closest('.ligne').getBoundingClientRect().bottom")
+                    self.assertLessEqual(bas, hauteur - couvert + 1)
+        finally:
+            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                {"identifier": retenue["identifier"]})
 
     # Every text whole in the narrow layout: no box, button, caption or note
     # cuts its text, on phones and at 200 % and 400 % zoom, in the middle of
@@ -513,30 +605,39 @@ class Eleves(Navigation):
         p.saisit("info1", "ABC")
         self.assertTrue(p.visible("info2"))
 
-    # A browser without modal boxes: the box over the inert page, its OK
-    # focused so that Enter answers it, the focus given back when it closes.
+    # A browser without modal boxes, or without <dialog> at all (no close()
+    # either): the box over the inert page, its OK focused so that Enter
+    # answers it, the box gone and the focus given back when it closes.
     def test_sans_showmodal(self):
-        p = self.p
-        retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
-            "source": "delete HTMLDialogElement.prototype.showModal"})
-        try:
-            p.ouvre()
-            self.assertEqual(p.js("return document.activeElement.textContent"), "OK")
-            self.assertTrue(p.js("return document.querySelector('main').inert"))
-            p.d.switch_to.active_element.send_keys(Keys.RETURN)
-            p.attend(lambda: p.focus() == "info1", "the focus in info1")
-            p.tape("info1", "ab")
-            p.entree("info1")
-            self.assertTrue(p.js("return document.querySelector('main').inert"))
-            self.assertEqual(p.js("return document.activeElement.textContent"), "OK")
-            p.d.switch_to.active_element.send_keys(Keys.RETURN)
-            p.calme()
-            self.assertFalse(p.boite_ouverte())
-            self.assertFalse(p.js("return document.querySelector('main').inert"))
-            self.assertEqual(p.focus(), "info1")
-        finally:
-            p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
-                                {"identifier": retenue["identifier"]})
+        sans = {"sans showModal": "delete HTMLDialogElement.prototype.showModal",
+                "sans dialog": "delete HTMLDialogElement.prototype.showModal;"
+                               " delete HTMLDialogElement.prototype.close"}
+        for nom, absent in sans.items():
+            with self.subTest(nom):
+                p = self.p
+                retenue = p.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                              {"source": absent})
+                try:
+                    p.ouvre()
+                    self.assertEqual(p.js("return document.activeElement.textContent"), "OK")
+                    self.assertTrue(p.js("return document.querySelector('main').inert"))
+                    p.d.switch_to.active_element.send_keys(Keys.RETURN)
+                    p.attend(lambda: p.focus() == "info1", "the focus in info1")
+                    self.assertFalse(p.boite_ouverte())
+                    self.assertFalse(p.e("boite").is_displayed())
+                    p.tape("info1", "ab")
+                    p.entree("info1")
+                    self.assertTrue(p.js("return document.querySelector('main').inert"))
+                    self.assertEqual(p.js("return document.activeElement.textContent"), "OK")
+                    p.d.switch_to.active_element.send_keys(Keys.RETURN)
+                    p.calme()
+                    self.assertFalse(p.boite_ouverte())
+                    self.assertFalse(p.e("boite").is_displayed())
+                    self.assertFalse(p.js("return document.querySelector('main').inert"))
+                    self.assertEqual(p.focus(), "info1")
+                finally:
+                    p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": retenue["identifier"]})
 
     # A module that cannot load or compile is told in French.
     def test_module_en_panne(self):

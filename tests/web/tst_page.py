@@ -59,6 +59,11 @@ QUESTION_AIRE = TEXTES["question"]["aire"]
 FORMULAIRE = fixture("formulaire.json")
 # The arrow's {Top, Left} for questions 1 to 11.
 FLECHE = {q: tuple(place) for q, place in enumerate(FORMULAIRE["fleche"], start=1)}
+# The answer box this far above the arrow, the unit box this far right of it.
+AU_DESSUS = FORMULAIRE["question"]["case_reponse_au_dessus"]
+A_DROITE = FORMULAIRE["question"]["unite_a_droite"]
+PREMIERE_AVEC_UNITE = FORMULAIRE["question"]["premiere_avec_unite"]
+LARGEUR_CASE_NOMBRE = FORMULAIRE["question"]["largeur_case_nombre"]
 # Every control: Left, Top, Width, Height as the window stores them.
 PLACES = {c["nom"]: (c["gauche"], c["haut"], c["largeur"], c["hauteur"])
           for c in FORMULAIRE["controles"]}
@@ -353,9 +358,10 @@ class TestPage(Chromium):
         for question, reponse in zip((1, 2, 3, 4, 5, 7, 8, 9), HYPOTENUSE[1]):
             haut, gauche = FLECHE[question]
             self.assertEqual(p.place("fleche"), (gauche, haut), question)
-            self.assertEqual(p.place("case_reponse"), (gauche, haut - 28), question)
-            if question >= 4:
-                self.assertEqual(p.place("unite"), (gauche + 103, haut - 28), question)
+            self.assertEqual(p.place("case_reponse"), (gauche, haut - AU_DESSUS), question)
+            if question >= PREMIERE_AVEC_UNITE:
+                self.assertEqual(p.place("unite"), (gauche + A_DROITE, haut - AU_DESSUS),
+                                 question)
             p.accepte(reponse)
         self.assertEqual([p.texte(n) for n in ("sommet0", "sommet1", "sommet2")],
                          ["A", "B", "C"])
@@ -640,6 +646,14 @@ class TestPage(Chromium):
                     vus.append(p.focus())
                     p.d.switch_to.active_element.send_keys(touches)
                 self.assertEqual(vus, attendus)
+        # From no control, the page itself holding the focus (a click on its
+        # background after a blur): Tab goes to the first, Shift+Tab to the last.
+        for touches, attendu in ((Keys.TAB, montres[0]), (Keys.SHIFT + Keys.TAB, montres[-1])):
+            with self.subTest("from the page", touches=touches):
+                p.js("document.activeElement.blur()")
+                self.assertIsNone(p.focus())
+                p.d.switch_to.active_element.send_keys(touches)
+                self.assertEqual(p.focus(), attendu)
 
     # The keypad's decimal key types the decimal comma in every edit box, with
     # a "." or a "," from the layout; the main "." key still types ".".
