@@ -9,7 +9,7 @@
 // is its format (run apart, under the CTest label x87).
 #include "numtext/echelle_entier.h"
 #include "numtext/forme_simple.h"
-#include "numtext/lecture.h"
+#include "numtext/numtext.h"
 #include "numtext/operations.h"
 #include "numtext/racine_entiere.h"
 #include "operandes.h"
