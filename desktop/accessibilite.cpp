@@ -10,6 +10,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+void (*signale_accessibilite)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
+
 namespace {
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
@@ -20,22 +22,31 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
     return nullptr;
 }
 
-} // namespace
-
-void (*signale_accessibilite)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
-
-void renomme(QWidget* controle, const QString& nom) {
-    if (controle->accessibleName() == nom) {
+// Qt's own announcement of the change would bypass signale_accessibilite:
+// it is held back, and the window's one goes out in its place.
+void change(QWidget* controle, const QString& texte, QString (QWidget::*lit)() const,
+            void (QWidget::*ecrit)(const QString&), QAccessible::Event quoi) {
+    if ((controle->*lit)() == texte) {
         return;
     }
-    // Qt's own announcement of the change would bypass signale_accessibilite:
-    // it is held back, and the window's one goes out in its place.
     const QAccessible::UpdateHandler precedent =
         QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    controle->setAccessibleName(nom);
+    (controle->*ecrit)(texte);
     QAccessible::installUpdateHandler(precedent);
-    QAccessibleEvent evenement(controle, QAccessible::NameChanged);
+    QAccessibleEvent evenement(controle, quoi);
     signale_accessibilite(&evenement);
+}
+
+} // namespace
+
+void renomme(QWidget* controle, const QString& nom) {
+    change(controle, nom, &QWidget::accessibleName, &QWidget::setAccessibleName,
+           QAccessible::NameChanged);
+}
+
+void redecrit(QWidget* controle, const QString& description) {
+    change(controle, description, &QWidget::accessibleDescription,
+           &QWidget::setAccessibleDescription, QAccessible::DescriptionChanged);
 }
 
 void installe_fabrique_accessible() {

@@ -22,6 +22,9 @@ extern void (*signale_accessibilite)(QAccessibleEvent* evenement);
 // signale_accessibilite; an unchanged name is not announced.
 void renomme(QWidget* controle, const QString& nom);
 
+// The same for an accessible description.
+void redecrit(QWidget* controle, const QString& description);
+
 // Gives every control its accessible name or description. Labels and buttons
 // keep their visible text as their name.
 void decrit_controles(const std::function<QWidget*(Controle)>& controle);
