@@ -193,11 +193,11 @@ class TestFirefox(NavigateurSousOrca, unittest.TestCase):
 
 class TestBureau(Lecteur, unittest.TestCase):
     def commande(self, dossier):
-        return [fichier("QUADRILO_BUREAU")]
+        return [fichier("QUADRILO_PROGRAMME")]
 
 
 if __name__ == "__main__":
     necessaires = {"TestChromium": ("QUADRILO_PAGE",),
                    "TestFirefox": ("QUADRILO_PAGE", "QUADRILO_FIREFOX"),
-                   "TestBureau": ("QUADRILO_BUREAU",)}
+                   "TestBureau": ("QUADRILO_PROGRAMME",)}
     sys.exit(principal(*necessaires.get(sys.argv[1] if len(sys.argv) > 1 else "", ())))
