@@ -20,13 +20,36 @@ void VueQt::montre(Controle c) {
     controle(c)->show();
 }
 
-void VueQt::cache(Controle c) {
-    QWidget* w = controle(c);
-    // Qt would hand the focus on to the next control; hiding leaves the focus nowhere.
-    if (QWidget* f = fenetre_.focusWidget(); f != nullptr && (f == w || w->isAncestorOf(f))) {
+// When the control that holds the focus is hidden or disabled, the focus
+// goes where the pupil begins, the first control in tab order that can take
+// it, as at start-up (Qt would hand it on to the next one): never nowhere.
+void VueQt::rend_le_focus(QWidget* quitte, const std::function<void()>& change) {
+    QWidget* f = fenetre_.focusWidget();
+    const bool avait = f != nullptr && (f == quitte || quitte->isAncestorOf(f));
+    if (avait) {
         f->clearFocus();
     }
-    w->hide();
+    change();
+    if (!avait) {
+        return;
+    }
+    const DescriptionControle* premier = nullptr;
+    for (const DescriptionControle& d : controles) {
+        const QWidget* w = controle(d.id);
+        if (d.ordre_tabulation >= 0 && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            (premier == nullptr || d.ordre_tabulation < premier->ordre_tabulation)) {
+            premier = &d;
+        }
+    }
+    if (premier != nullptr) {
+        controle(premier->id)->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void VueQt::cache(Controle c) {
+    QWidget* w = controle(c);
+    rend_le_focus(w, [w] { w->hide(); });
 }
 
 void VueQt::ecrit(Controle c, std::string_view texte) {
@@ -114,7 +137,12 @@ void VueQt::donne_focus(Controle c) {
 }
 
 void VueQt::active(Controle c, bool actif) {
-    controle(c)->setEnabled(actif);
+    QWidget* w = controle(c);
+    if (actif) {
+        w->setEnabled(true);
+    } else {
+        rend_le_focus(w, [w] { w->setEnabled(false); });
+    }
 }
 
 void VueQt::boite_message(std::string_view texte) {

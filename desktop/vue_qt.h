@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 class QWidget;
 
@@ -37,6 +38,7 @@ class VueQt final : public Vue {
     void boite_erreur(std::string_view texte) override;
 
   private:
+    void rend_le_focus(QWidget* quitte, const std::function<void()>& change);
     QWidget* controle(Controle c) const { return controles_[static_cast<std::size_t>(c)]; }
 
     QWidget& fenetre_;

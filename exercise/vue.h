@@ -34,7 +34,9 @@ class Vue {
   public:
     virtual ~Vue() = default;
 
-    // Hiding the control that holds the keyboard focus leaves no control focused.
+    // Hiding or disabling the control that holds the keyboard focus takes it
+    // away; the window gives it to the first control in tab order that can
+    // take it.
     virtual void montre(Controle c) = 0;
     virtual void cache(Controle c) = 0;
     virtual void ecrit(Controle c, std::string_view texte) = 0;

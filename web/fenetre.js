@@ -34,19 +34,11 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     return c && !c.hasAttribute("hidden") && !c.disabled;
   }
 
-  // The desktop moves the focus on to the next control in tab order when
-  // the control that holds it is hidden or disabled; so does the page,
-  // never leaving the focus nowhere.
-  function passe_le_focus(e) {
-    const ordre = etat.ordre_tabulation;
-    const i = ordre.indexOf(e);
-    for (let k = 1; k <= ordre.length; k++) {
-      const c = ordre[(i + k) % ordre.length];
-      if (prend_le_focus(c)) {
-        c.focus();
-        return;
-      }
-    }
+  // When the control that holds the focus is hidden or disabled, the focus
+  // goes where the pupil begins, the first control in tab order that can
+  // take it, as at start-up and as on the desktop: never nowhere.
+  function passe_le_focus() {
+    etat.ordre_tabulation.find(prend_le_focus)?.focus();
   }
 
   function element_svg(nom, attributs) {
@@ -196,7 +188,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       const avait_le_focus = e.contains(document.activeElement);
       const apparue = visible && e.hasAttribute("hidden");
       e.toggleAttribute("hidden", !visible);
-      if (!visible && avait_le_focus) passe_le_focus(e);
+      if (!visible && avait_le_focus) passe_le_focus();
       if (apparue && e.tagName === "INPUT") etat.apparues.push(e);
     },
 
@@ -250,7 +242,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       const e = etat.controles[id];
       const avait_le_focus = e === document.activeElement;
       e.disabled = !actif;
-      if (!actif && avait_le_focus) passe_le_focus(e);
+      if (!actif && avait_le_focus) passe_le_focus();
     },
 
     // A phone's on-screen keyboard: capitals, the decimal keypad or plain.

@@ -325,7 +325,8 @@ class TestExercice : public QObject {
         }
         repond("resultat", "5");
         clique("Button2");
-        QCOMPARE(QApplication::focusWidget(), nullptr);
+        // The clicked button hidden, the focus goes where the pupil begins.
+        QCOMPARE(QApplication::focusWidget(), w("info1"));
         for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire0", "aire1", "aire2",
                                 "resultat", "etape5", "Button2", "info2", "info4"}) {
             QVERIFY2(!visible(nom), nom);

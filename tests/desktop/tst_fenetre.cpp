@@ -362,7 +362,7 @@ class TestFenetre : public QObject {
 
         QTest::mouseClick(w("Button2"), Qt::LeftButton);
 
-        QCOMPARE(QApplication::focusWidget(), nullptr);
+        QCOMPARE(QApplication::focusWidget(), w("info1"));
         for (const char* nom : {"sommet0", "sommet1", "sommet2", "aire1", "aire2", "aire0",
                                 "etape2", "info2", "etape3", "info3", "etape4", "info4", "etape5",
                                 "resultat", "Button2", "unite", "Button5"}) {

@@ -567,11 +567,10 @@ class TestPage(Chromium):
         p.repond(HYPOTENUSE[2])
         p.boites()
         p.clique("Button2")
-        # The focused button hidden, the focus goes on to the next shown
-        # control in the tab order, as on the desktop.
-        suivants = ORDRE_TABULATION[ORDRE_TABULATION.index("Button2") + 1:]
-        self.assertEqual(p.focus(), next(n for n in suivants if p.visible(n)))
-        self.assertEqual(p.focus(), "Button3")
+        # The focused button hidden, the focus goes where the pupil begins,
+        # the first shown control in the tab order, as on the desktop.
+        self.assertEqual(p.focus(), next(n for n in ORDRE_TABULATION if p.visible(n)))
+        self.assertEqual(p.focus(), "info1")
         for nom in ("sommet0", "sommet1", "sommet2", "aire0", "aire1", "aire2", "resultat",
                     "etape5", "Button2", "info2", "info4", "Button5"):
             self.assertFalse(p.visible(nom), nom)
