@@ -9,7 +9,7 @@ using enum Controle;
 namespace {
 
 // The panel's first text, which is also the answer box's first name.
-constexpr const char* question_sommet = texte_question(SorteQuestion::sommet).texte;
+constexpr const char* question_sommet = texte_question(premiere_sorte).texte;
 
 } // namespace
 

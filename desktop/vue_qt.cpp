@@ -50,11 +50,11 @@ void VueQt::ecrit(Controle c, std::string_view texte) {
 // The answer box is named after the question and what the arrow shows, so a
 // screen reader reads the new question without the pupil leaving the box.
 // Each name is set, and its change announced, once the whole question stands.
-void VueQt::question_posee(std::uint8_t num_question) {
-    if (num_question < 1 || num_question > places_questions.size()) {
+void VueQt::question_posee(std::uint8_t /*num_question*/, const Repere* repere) {
+    if (repere == nullptr) {
         return;
     }
-    const QString cible = QString::fromUtf8(places_questions[num_question - 1u].cible);
+    const QString cible = QString::fromUtf8(repere->cible);
     renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible);
     const QString question = qobject_cast<QLabel*>(controle(Controle::question))->text();
     renomme(controle(Controle::case_reponse),

@@ -31,7 +31,7 @@ class VueQt final : public Vue {
     void vide(Controle c) override;
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
-    void question_posee(std::uint8_t num_question) override;
+    void question_posee(std::uint8_t num_question, const Repere* repere) override;
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
     void boite_erreur(std::string_view texte) override;

@@ -11,11 +11,16 @@ void Resol::Button3Click() {
 }
 
 void Resol::efface_recherche() {
-    for (int i = 1; i <= 3; ++i) {
-        vue_.cache(etiquette(i));
+    // The vertex and area labels; the side labels are the sequence's to hide.
+    for (const Question& q : questions) {
+        if (!q.etiquette || q.repere->sorte == SorteQuestion::longueur) {
+            continue;
+        }
         // Only an area label is ever turned red, on the final screen.
-        vue_.fixe_couleur(etiquette(i + 6), Couleur::clWindowText);
-        vue_.cache(etiquette(i + 6));
+        if (q.repere->sorte == SorteQuestion::aire) {
+            vue_.fixe_couleur(*q.etiquette, Couleur::clWindowText);
+        }
+        vue_.cache(*q.etiquette);
     }
     vue_.cache(Controle::etape2);
     vue_.cache(Controle::info2);
@@ -33,8 +38,7 @@ void Resol::efface_recherche() {
     vue_.cache(Controle::Button2);
     vue_.cache(Controle::unite);
     vue_.cache(Controle::Button5);
-    vue_.fixe_largeur(Controle::case_reponse,
-                      texte_question(SorteQuestion::sommet).largeur_reponse);
+    vue_.fixe_largeur(Controle::case_reponse, texte_question(premiere_sorte).largeur_reponse);
 }
 
 // The side labels, the question controls, Button1, Button4 and Memo1 are

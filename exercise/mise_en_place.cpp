@@ -9,15 +9,28 @@ namespace {
 
 const std::string capitales = "Utilise des lettres capitales.";
 
+// The set-up lines as a report names them, the same for every pupil and
+// every exercise.
+const char* etape(Controle ligne) {
+    switch (ligne) {
+    case Controle::info1:
+        return "m1_nom_triangle";
+    case Controle::info2:
+        return "m2_angle_droit";
+    default:
+        return "m3_cote_cherche";
+    }
+}
+
 // A set-up line's verdict goes to the view before the message that explains
 // a refusal.
 void refuse(Vue& vue, Controle ligne, std::string_view texte, std::string_view message) {
-    vue.rapporte({Verdict::refusee, ligne, 0, texte});
+    vue.rapporte({Verdict::refusee, ligne, 0, etape(ligne), texte});
     vue.boite_message(message);
 }
 
 void accepte(Vue& vue, Controle ligne, std::string_view texte) {
-    vue.rapporte({Verdict::acceptee, ligne, 0, texte});
+    vue.rapporte({Verdict::acceptee, ligne, 0, etape(ligne), texte});
 }
 
 } // namespace

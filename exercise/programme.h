@@ -67,8 +67,8 @@ class Programme {
         }
     }
 
-    // The question the pupil is at (0 before the first, 12 on the final
-    // screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
+    // The question the pupil is at (0 before the first, the last on the
+    // final screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
     // the pupil reads off the arrow and the red area.
     std::uint8_t num_question() const;
     std::uint8_t cote_cherchee() const;

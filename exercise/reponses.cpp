@@ -23,11 +23,13 @@ void Resol::case_reponseKeyDown(int Key) {
         return;
     }
     const std::uint8_t q = num_question_;
-    const bool acceptee = verifie_reponse();
-    const Controle boite = q == 12 ? Controle::resultat : Controle::case_reponse;
-    vue_.rapporte({acceptee ? Verdict::acceptee : Verdict::refusee, boite, q, vue_.lit(boite)});
-    if (acceptee) {
-        question_suivante();
+    const Question* posee = question_en_cours();
+    const Controle boite = posee != nullptr ? boite_reponse(*posee) : Controle::case_reponse;
+    const Jugement jugement = verifie_reponse();
+    vue_.rapporte({jugement.acceptee ? Verdict::acceptee : Verdict::refusee, boite, q, etape(),
+                   vue_.lit(boite)});
+    if (jugement.acceptee) {
+        question_suivante(jugement.nombre);
     } else {
         message_erreur();
     }
@@ -84,7 +86,8 @@ void Resol::reprise_des_longueurs() {
     }
     vue_.ecrit(Controle::cote1, "");
     vue_.ecrit(Controle::cote2, "");
-    num_question_ = 3;
+    // The advance goes on from the question before the first length.
+    num_question_ = premiere_question(SorteQuestion::longueur) - 1;
     reprise_ = true;
     hypotenuse_trop_courte_ = false;
     question_suivante();
@@ -96,7 +99,7 @@ void Resol::revele(Etendu valeur) {
 
 // Shows the expected value and nothing more: the pupil still types it.
 void Resol::Button4Click() {
-    vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, {}});
+    vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, etape(), {}});
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
         return;
@@ -123,7 +126,7 @@ void Resol::Button4Click() {
 }
 
 void Resol::Button5Click() {
-    vue_.rapporte({Verdict::aide, Controle::Button5, num_question_, {}});
+    vue_.rapporte({Verdict::aide, Controle::Button5, num_question_, etape(), {}});
     vue_.boite_message(u8"Dans un triangle rectangle, le carré de l'hypoténuse est "
                        "égal à la somme des carrés des deux autres côtés."_cp1252);
 }

@@ -34,8 +34,8 @@ class Resol {
     void info4Change();
     void case_reponseKeyDown(int Key);
 
-    // The question the pupil is at (0 before the first, 12 on the final
-    // screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
+    // The question the pupil is at (0 before the first, the last on the
+    // final screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
     // the pupil reads off the arrow and the red area.
     std::uint8_t num_question() const { return num_question_; }
     std::uint8_t cote_cherchee() const { return cote_cherchee_; }
@@ -56,19 +56,26 @@ class Resol {
     void trouve_cote_cherchee();
     void prepare_recherche();
 
-    // Answer checks: they read the screen and set flags, nothing else.
-    bool verifie_reponse();
-    bool verifie_nombre();
+    // Answer checks: they read the screen and set flags, nothing else. An
+    // accepted number goes on to the advance as the check read it.
+    struct Jugement {
+        bool acceptee = false;
+        numtext::Etendu nombre{};
+    };
+    Jugement verifie_reponse();
+    Jugement verifie_nombre(const Question& posee);
     bool verifie_racine(numtext::Etendu reponse, numtext::Etendu aire);
     static bool racine_approchee(numtext::Etendu racine, numtext::Etendu aire);
-    bool carre_utilisable(numtext::Etendu longueur, std::uint8_t cote) const;
 
     // Question sequence.
     void debut_questions();
-    void question_suivante();
-    void applique(const Question& faite);
+    void question_suivante(numtext::Etendu nombre = {});
+    void applique(const Question& faite, numtext::Etendu nombre);
+    // The squares once this side's length is known; may throw EMathError.
+    std::array<numtext::Etendu, 3> carres_avec(numtext::Etendu longueur, std::uint8_t cote) const;
     // The question being asked; none before the first.
     const Question* question_en_cours() const;
+    const char* etape() const;
     void arrive_a(std::uint8_t q);
     void etape_finale();
     void reussite();

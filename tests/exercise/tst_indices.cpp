@@ -297,11 +297,26 @@ TEST_CASE("hints: the theorem recalled") {
 }
 
 // Each answer judged is reported before its hint or its advance, with the
-// question it answered and its text as typed; each click on a help button
-// with the question then asked. A question passed over is not reported.
+// question it answered, the question's name and its text as typed; each click
+// on a help button with the question then asked. A question passed over is
+// not reported.
 TEST_CASE("reports: the answers judged and the help asked for") {
     constexpr Controle case_reponse = Controle::case_reponse;
     constexpr Controle resultat = Controle::resultat;
+    // The names a learning platform's report shows, the same in every exercise.
+    static constexpr const char* etapes[] = {"q01_sommet_angle_droit",
+                                             "q02_sommet_gauche",
+                                             "q03_sommet_droit",
+                                             "q04_longueur_cote_gauche",
+                                             "q05_longueur_cote_droit",
+                                             "q06_longueur_hypotenuse",
+                                             "q07_aire_carre_gauche",
+                                             "q08_aire_carre_droit",
+                                             "q09_aire_carre_hypotenuse",
+                                             "q10_aire_carre_gauche_par_difference",
+                                             "q11_aire_carre_droit_par_difference",
+                                             "q12_longueur_cherchee"};
+    const auto etape = [](int q) { return etapes[q - 1]; };
     struct Cas {
         const char* nom;
         const char* depart;
@@ -311,13 +326,15 @@ TEST_CASE("reports: the answers judged and the help asked for") {
         Textes actions;
         Rapports rapports;
     };
-    const auto refusee = [](Controle c, int q, std::string_view t) {
-        return RapportVu{Verdict::refusee, c, q, w(t)};
+    const auto refusee = [&](Controle c, int q, std::string_view t) {
+        return RapportVu{Verdict::refusee, c, q, etape(q), w(t)};
     };
-    const auto acceptee = [](Controle c, int q, std::string_view t) {
-        return RapportVu{Verdict::acceptee, c, q, w(t)};
+    const auto acceptee = [&](Controle c, int q, std::string_view t) {
+        return RapportVu{Verdict::acceptee, c, q, etape(q), w(t)};
     };
-    const auto aide = [](Controle c, int q) { return RapportVu{Verdict::aide, c, q, ""}; };
+    const auto aide = [&](Controle c, int q) {
+        return RapportVu{Verdict::aide, c, q, etape(q), ""};
+    };
     const Textes cotes_3_4 = puis(sommets, {"3", "4"});
     const Cas cas[] = {
         {"a wrong area, the reveal, the right area",

@@ -88,11 +88,11 @@ void VueFactice::boite_erreur(std::string_view texte) {
     boites.push_back({GenreBoite::erreur, std::string(texte)});
 }
 
-void VueFactice::question_posee(std::uint8_t num_question) {
+void VueFactice::question_posee(std::uint8_t num_question, const Repere* /*repere*/) {
     derniere_question_posee = num_question;
 }
 
 void VueFactice::rapporte(const Rapport& rapport) {
-    rapports.push_back(
-        {rapport.verdict, rapport.controle, rapport.num_question, std::string(rapport.reponse)});
+    rapports.push_back({rapport.verdict, rapport.controle, rapport.num_question, rapport.etape,
+                        std::string(rapport.reponse)});
 }
