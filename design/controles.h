@@ -88,7 +88,7 @@ struct DescriptionControle {
 
 extern const std::array<DescriptionControle, nombre_controles> controles;
 
-// The text of the introduction box (Button3Click), UTF-8. The page's build
+// The text of the introduction box, UTF-8. The page's build
 // reads it from the same file.
 inline constexpr std::string_view texte_introduction =
 #include "design/introduction.inc"

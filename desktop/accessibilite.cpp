@@ -22,20 +22,22 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
 
 } // namespace
 
-void (*signale_accessibilite)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
+void AnnoncesQt::signale(QAccessibleEvent* evenement) {
+    QAccessible::updateAccessibility(evenement);
+}
 
-void renomme(QWidget* controle, const QString& nom) {
+void renomme(QWidget* controle, const QString& nom, Annonces& annonces) {
     if (controle->accessibleName() == nom) {
         return;
     }
-    // Qt's own announcement of the change would bypass signale_accessibilite:
+    // Qt's own announcement of the change would bypass annonces:
     // it is held back, and the window's one goes out in its place.
     const QAccessible::UpdateHandler precedent =
         QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
     controle->setAccessibleName(nom);
     QAccessible::installUpdateHandler(precedent);
     QAccessibleEvent evenement(controle, QAccessible::NameChanged);
-    signale_accessibilite(&evenement);
+    annonces.signale(&evenement);
 }
 
 void installe_fabrique_accessible() {

@@ -127,8 +127,8 @@ QWidget* nouveau_controle(const DescriptionControle& d, QWidget* parent) {
 
 } // namespace
 
-TForm1::TForm1(Boites& boites, QString titre_application)
-    : vue_(*this, controles_, boites, std::move(titre_application)), programme_(vue_) {
+TForm1::TForm1(Boites& boites, Annonces& annonces, QString titre_application)
+    : vue_(*this, controles_, boites, annonces, std::move(titre_application)), programme_(vue_) {
     setWindowTitle(QString::fromLatin1(formulaire::titre));
     setObjectName(QString::fromLatin1(formulaire::nom));
     move(formulaire::gauche, formulaire::haut);
@@ -189,7 +189,7 @@ void TForm1::construit_controles() {
 }
 
 void TForm1::relie_evenements() {
-    for (const Liaison& l : liaisons) {
+    for (const Liaison& l : Programme::liaisons) {
         const Controle c = l.controle; // clang 14 cannot capture a structured binding
         switch (l.evenement) {
         case Evenement::entree:
@@ -235,6 +235,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) {
         return QWidget::eventFilter(objet, evenement);
     }
+    const auto& liaisons = Programme::liaisons;
     const auto liaison = std::find_if(liaisons.begin(), liaisons.end(), [&](const Liaison& l) {
         return l.evenement == Evenement::entree && controle(l.controle) == objet;
     });

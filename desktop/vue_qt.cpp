@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
-VueQt::VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, QString titre)
-    : fenetre_(fenetre), controles_(controles), boites_(boites), titre_(std::move(titre)) {}
+VueQt::VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, Annonces& annonces,
+             QString titre)
+    : fenetre_(fenetre), controles_(controles), boites_(boites), annonces_(annonces),
+      titre_(std::move(titre)) {}
 
 void VueQt::montre(Controle c) {
     controle(c)->show();
@@ -43,7 +45,7 @@ void VueQt::ecrit(Controle c, std::string_view texte) {
     }
     if (c == Controle::question) {
         QAccessibleEvent nouvelle(w, QAccessible::NameChanged);
-        signale_accessibilite(&nouvelle);
+        annonces_.signale(&nouvelle);
     }
 }
 
@@ -55,10 +57,10 @@ void VueQt::question_posee(std::uint8_t /*num_question*/, const Repere* repere) 
         return;
     }
     const QString cible = QString::fromUtf8(repere->cible);
-    renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible);
+    renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible, annonces_);
     const QString question = qobject_cast<QLabel*>(controle(Controle::question))->text();
     renomme(controle(Controle::case_reponse),
-            question + QStringLiteral(" (") + cible + QStringLiteral(")"));
+            question + QStringLiteral(" (") + cible + QStringLiteral(")"), annonces_);
 }
 
 std::string VueQt::lit(Controle c) const {

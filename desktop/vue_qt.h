@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The view operations of the exercise, done on the window's Qt controls; the
-// boxes go through Boites.
+// boxes go through Boites, the accessibility events through Annonces.
 #pragma once
 
+#include "desktop/accessibilite.h"
 #include "desktop/boites.h"
 #include "exercise/vue.h"
 
@@ -17,7 +18,8 @@ class VueQt final : public Vue {
   public:
     using Controles = std::array<QWidget*, nombre_controles>;
 
-    VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, QString titre);
+    VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, Annonces& annonces,
+          QString titre);
 
     const QString& titre_application() const { return titre_; }
 
@@ -42,5 +44,6 @@ class VueQt final : public Vue {
     QWidget& fenetre_;
     const Controles& controles_;
     Boites& boites_;
+    Annonces& annonces_;
     QString titre_;
 };

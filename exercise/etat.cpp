@@ -3,14 +3,14 @@
 
 #include "design/questions.h"
 #include "design/windows1252.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 
-void Resol::Button3Click() {
+void Programme::Logique::montre_introduction() {
     vue_.boite_message(utf8_vers_cp1252(texte_introduction));
 }
 
-void Resol::efface_recherche() {
+void Programme::Logique::efface_recherche() {
     // The vertex and area labels; the side labels are the sequence's to hide.
     for (const Question& q : questions) {
         if (!q.etiquette || q.repere->sorte == SorteQuestion::longueur) {
@@ -43,7 +43,7 @@ void Resol::efface_recherche() {
 
 // The side labels, the question controls, Button1, Button4 and Memo1 are
 // already hidden when Button2 can be clicked: the sequence hid them.
-void Resol::Button2Click() {
+void Programme::Logique::nouvelle_recherche() {
     vue_.avancement(Avancement::exercice_commence);
     efface_recherche();
     vue_.montre(Controle::etape1);

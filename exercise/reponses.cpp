@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/windows1252.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
@@ -18,10 +18,7 @@ constexpr std::string_view reponse_attendue = u8"La réponse attendue est "_cp12
 
 } // namespace
 
-void Resol::case_reponseKeyDown(int Key) {
-    if (Key != touche_entree) {
-        return;
-    }
+void Programme::Logique::valide_reponse() {
     const std::uint8_t q = num_question_;
     const Question* posee = question_en_cours();
     const Controle boite = posee != nullptr ? boite_reponse(*posee) : Controle::case_reponse;
@@ -36,7 +33,7 @@ void Resol::case_reponseKeyDown(int Key) {
 }
 
 // Each hint describes the answer just judged: the flags are cleared once read.
-void Resol::message_erreur() {
+void Programme::Logique::message_erreur() {
     const bool longueur_trop_grande = std::exchange(longueur_trop_grande_, false);
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
@@ -74,7 +71,7 @@ void Resol::message_erreur() {
 
 // The hypotenuse was not longer than the known leg: offer to give both
 // lengths again, from the known leg's question.
-void Resol::reprise_des_longueurs() {
+void Programme::Logique::reprise_des_longueurs() {
     const bool oui =
         vue_.boite_dialogue(u8"L'hypoténuse ne peut pas être plus courte qu'un petit côté. "
                             "Clique sur \"Yes\" si tu veux recommencer toute la saisie "
@@ -93,12 +90,12 @@ void Resol::reprise_des_longueurs() {
     question_suivante();
 }
 
-void Resol::revele(Etendu valeur) {
+void Programme::Logique::revele(Etendu valeur) {
     vue_.boite_message(std::string(reponse_attendue) + nombre_en_texte(valeur, separateur_decimal));
 }
 
 // Shows the expected value and nothing more: the pupil still types it.
-void Resol::Button4Click() {
+void Programme::Logique::montre_reponse_attendue() {
     vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, etape(), {}});
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
@@ -125,7 +122,7 @@ void Resol::Button4Click() {
     }
 }
 
-void Resol::Button5Click() {
+void Programme::Logique::rappelle_theoreme() {
     vue_.rapporte({Verdict::aide, Controle::Button5, num_question_, etape(), {}});
     vue_.boite_message(u8"Dans un triangle rectangle, le carré de l'hypoténuse est "
                        "égal à la somme des carrés des deux autres côtés."_cp1252);

@@ -4,7 +4,7 @@
 #include "design/questions.h"
 #include "design/windows1252.h"
 #include "exercise/lettres.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
@@ -23,7 +23,7 @@ SorteQuestion sorte(int q) {
 
 } // namespace
 
-void Resol::Button1Click() {
+void Programme::Logique::commence_recherche() {
     prepare_recherche();
     vue_.boite_message(u8"Réponds à chaque question en regardant bien le croquis. "
                        "Ecris ta réponse dans la fenêtre et tape sur la touche "
@@ -36,7 +36,7 @@ void Resol::Button1Click() {
     question_suivante();
 }
 
-void Resol::debut_questions() {
+void Programme::Logique::debut_questions() {
     num_question_ = 0;
     vue_.fixe_largeur(Controle::fleche, largeur_fleche);
     vue_.montre(Controle::fleche);
@@ -53,7 +53,7 @@ void Resol::debut_questions() {
 // over first; the hidden label follows the number reached then, and the text,
 // width and " ²" every number on the way, so they also take effect for a
 // question about the sought side that is skipped at once.
-void Resol::question_suivante(Etendu nombre) {
+void Programme::Logique::question_suivante(Etendu nombre) {
     std::uint8_t& q = num_question_;
     if (q >= derniere_question) {
         reussite();
@@ -104,7 +104,7 @@ void Resol::question_suivante(Etendu nombre) {
     vue_.question_posee(q, repere);
 }
 
-const Question* Resol::question_en_cours() const {
+const Question* Programme::Logique::question_en_cours() const {
     if (num_question_ < 1 || num_question_ > derniere_question) {
         return nullptr;
     }
@@ -112,13 +112,13 @@ const Question* Resol::question_en_cours() const {
 }
 
 // The step of the question being asked, as a report names it.
-const char* Resol::etape() const {
+const char* Programme::Logique::etape() const {
     const Question* posee = question_en_cours();
     return posee != nullptr ? posee->etape : "q00";
 }
 
 // What the accepted answer brings to the state.
-void Resol::applique(const Question& faite, Etendu nombre) {
+void Programme::Logique::applique(const Question& faite, Etendu nombre) {
     switch (faite.suite) {
     case Suite::rien:
         break;
@@ -150,7 +150,7 @@ void Resol::applique(const Question& faite, Etendu nombre) {
 
 // The squares once this side's length is known. With the hypotenuse sought,
 // its square is the sum as soon as side 2 is known.
-std::array<Etendu, 3> Resol::carres_avec(Etendu longueur, std::uint8_t cote) const {
+std::array<Etendu, 3> Programme::Logique::carres_avec(Etendu longueur, std::uint8_t cote) const {
     std::array<Etendu, 3> carres = carres_;
     carres.at(cote) = produit(longueur, longueur);
     if (cote == 2 && cote_cherchee_ == 0) {
@@ -161,7 +161,7 @@ std::array<Etendu, 3> Resol::carres_avec(Etendu longueur, std::uint8_t cote) con
 
 // The first question of a kind brings its text, the answer box's width and,
 // for the lengths, the unit box, which from the areas on ends in " ²".
-void Resol::arrive_a(std::uint8_t q) {
+void Programme::Logique::arrive_a(std::uint8_t q) {
     if (q < 2 || question(q).repere == nullptr || sorte(q) == sorte(q - 1)) {
         return;
     }
@@ -176,7 +176,7 @@ void Resol::arrive_a(std::uint8_t q) {
     }
 }
 
-void Resol::etape_finale() {
+void Programme::Logique::etape_finale() {
     vue_.cache(Controle::question);
     vue_.cache(Controle::case_reponse);
     vue_.cache(Controle::fleche);
@@ -204,7 +204,7 @@ void Resol::etape_finale() {
     vue_.donne_focus(Controle::resultat);
 }
 
-void Resol::reussite() {
+void Programme::Logique::reussite() {
     vue_.avancement(Avancement::cote_trouve);
     vue_.boite_message(u8"C'est bien. Tu peux passer à la rédaction ou chercher un "
                        "nouvel exercice. Dans ce cas, clique sur le bouton "

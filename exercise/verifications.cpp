@@ -3,7 +3,7 @@
 
 #include "design/controles.h"
 #include "exercise/lettres.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 #include "numtext/lecture.h"
 #include "numtext/numtext.h"
@@ -21,7 +21,7 @@ constexpr Etendu tolerance = Etendu::depuis_bits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 } // namespace
 
-Resol::Jugement Resol::verifie_reponse() {
+Programme::Logique::Jugement Programme::Logique::verifie_reponse() {
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
         return {};
@@ -55,7 +55,7 @@ Resol::Jugement Resol::verifie_reponse() {
 
 // The checks of the lengths, the areas and the root; the arithmetic may
 // throw.
-Resol::Jugement Resol::verifie_nombre(const Question& posee) {
+Programme::Logique::Jugement Programme::Logique::verifie_nombre(const Question& posee) {
     const std::string reponse = vue_.lit(boite_reponse(posee));
     const std::optional<Etendu> lue = lit_nombre(reponse, separateur_decimal);
     if (!lue) {
@@ -103,7 +103,7 @@ Resol::Jugement Resol::verifie_nombre(const Question& posee) {
     return {};
 }
 
-bool Resol::verifie_racine(Etendu reponse, Etendu aire) {
+bool Programme::Logique::verifie_racine(Etendu reponse, Etendu aire) {
     const Etendu r = racine(aire);
     if (racine_approchee(r, aire)) {
         valeur_approchee_ = true;
@@ -117,7 +117,7 @@ bool Resol::verifie_racine(Etendu reponse, Etendu aire) {
 
 // A root with a fractional part is approximate only when its text is longer
 // than the area's: 2,5 for 6,25 must be given exactly.
-bool Resol::racine_approchee(Etendu racine, Etendu aire) {
+bool Programme::Logique::racine_approchee(Etendu racine, Etendu aire) {
     const std::string texte_racine = nombre_en_texte(racine, separateur_decimal);
     return texte_racine.find(separateur_decimal) != std::string::npos &&
            texte_racine.size() > nombre_en_texte(aire, separateur_decimal).size();

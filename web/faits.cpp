@@ -151,7 +151,7 @@ std::string controle(const DescriptionControle& d) {
             clavier = std::to_string(static_cast<int>(c.clavier));
         }
     }
-    for (const Liaison& l : liaisons) {
+    for (const Liaison& l : Programme::liaisons) {
         if (l.controle == d.id) {
             evenement = std::to_string(static_cast<int>(l.evenement));
         }
