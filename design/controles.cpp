@@ -89,12 +89,10 @@ const std::array<TexteAccessible, 9> descriptions_accessibles = {{
 }};
 
 const char* nom_controle(Controle c) {
+#define QUADRILO_NOM(nom) #nom,
     static constexpr std::array<const char*, nombre_controles> noms{
-        "Image1", "sommet0", "sommet1",  "sommet2", "cote1",    "cote2",        "cote0", "aire1",
-        "aire2",  "aire0",   "fleche",   "etape1",  "info1",    "etape2",       "info2", "etape3",
-        "info3",  "etape4",  "info4",    "Button1", "question", "case_reponse", "unite", "Button4",
-        "Memo1",  "etape5",  "resultat", "Button2", "Button3",  "Button5",
-    };
+        QUADRILO_CONTROLES(QUADRILO_NOM)};
+#undef QUADRILO_NOM
     return noms[static_cast<std::size_t>(c)];
 }
 

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,14 +179,16 @@ void TForm1::construit_controles() {
         controles_[static_cast<std::size_t>(d.id)] = w;
     }
 
-    std::array<QWidget*, 14> ordre{};
+    // The controls that take part in the tab order, by their place in it.
+    std::vector<std::pair<int, QWidget*>> ordre;
     for (const DescriptionControle& d : controles) {
         if (d.ordre_tabulation >= 0) {
-            ordre[static_cast<std::size_t>(d.ordre_tabulation)] = controle(d.id);
+            ordre.emplace_back(d.ordre_tabulation, controle(d.id));
         }
     }
+    std::sort(ordre.begin(), ordre.end());
     for (std::size_t i = 1; i < ordre.size(); ++i) {
-        setTabOrder(ordre[i - 1], ordre[i]);
+        setTabOrder(ordre[i - 1].second, ordre[i].second);
     }
 }
 
