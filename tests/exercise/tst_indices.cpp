@@ -29,73 +29,10 @@ TEST_CASE("hints: one for each refused answer") {
         Textes refusees;
         Textes indices;
     };
-    const Textes cotes_3_4 = puis(sommets, {"3", "4"});
+    // The cases of the exercises fixture (tests/support/parcours.json), which
+    // the page's tests play too.
     const Cas cas[] = {
-        {"1", hypotenuse, {}, {"B"}, {indice::sommet_1}},
-        {"2", hypotenuse, {"A"}, {"A"}, {indice::sommet_2}},
-        {"3", hypotenuse, {"A", "B"}, {"B"}, {indice::sommet_3}},
-        {"4 pas un nombre", hypotenuse, sommets, {"4 cm"}, {indice::pas_un_nombre}},
-        {"5 pas un nombre", cote1, sommets, {"4.5"}, {indice::pas_un_nombre}},
-        {"6 pas une longueur", cote1, puis(sommets, {"3"}), {"cinq"}, {indice::pas_une_longueur}},
-
-        // Lengths that the advance could not square: our own hint, and it
-        // does not outlive the answer.
-        {"4 trop grand, puis pas un nombre",
-         hypotenuse,
-         sommets,
-         {"1E2500", "x"},
-         {indice::trop_grand, indice::pas_un_nombre}},
-        {"5 somme des carrés trop grande",
-         hypotenuse,
-         puis(sommets, {"1E2466"}),
-         {"1E2466"},
-         {indice::trop_grand}},
-        {"6 trop grand, puis pas une longueur",
-         cote2,
-         puis(sommets, {"3"}),
-         {"1E4000", ""},
-         {indice::trop_grand, indice::pas_une_longueur}},
-
-        // Areas: a wrong value, then a text that is not a number.
-        {"7 fausse puis pas un nombre",
-         hypotenuse,
-         cotes_3_4,
-         {"8", "huit"},
-         {indice::aire_mal_calculee, indice::pas_un_nombre}},
-        {"8 fausse", hypotenuse, puis(cotes_3_4, {"9"}), {"15"}, {indice::aire_mal_calculee}},
-        {"9 hypoténuse cherchée",
-         hypotenuse,
-         puis(cotes_3_4, {"9", "16"}),
-         {"24", "vingt-cinq"},
-         {indice::somme, indice::pas_un_nombre}},
-        {"9 côté cherché",
-         cote1,
-         puis(sommets, {"4", "5", "16"}),
-         {"16"},
-         {indice::aire_mal_calculee}},
-        {"10",
-         cote1,
-         puis(sommets, {"4", "5", "16", "25"}),
-         {"41", ""},
-         {indice::difference, indice::pas_un_nombre}},
-        {"11", cote2, puis(sommets, {"3", "5", "9", "25"}), {"34"}, {indice::difference}},
-
-        // The root.
-        {"12 exacte",
-         hypotenuse,
-         puis(cotes_3_4, {"9", "16", "25"}),
-         {"25", "5 cm", "5,05"},
-         {indice::racine, indice::pas_un_nombre, indice::racine}},
-        {"12 approchée",
-         hypotenuse,
-         puis(sommets, {"1", "1", "1", "1", "2"}),
-         {"1,3"},
-         {indice::racine}},
-        {"12 aire négative",
-         cote1,
-         puis(sommets, {"-3", "2", "9", "4", "-5"}),
-         {"1"},
-         {indice::pas_un_nombre}},
+#include "indices.inc"
     };
     for (const Cas& c : cas) {
         CAPTURE(c.nom);

@@ -43,8 +43,8 @@ struct RapportVu {
 
 class VueFactice final : public Vue {
   public:
-    // The controls as the window's stored description has them before
-    // FormCreate runs.
+    // The controls as the form's table stores them, shown or hidden, placed
+    // and sized, before the start-up runs; their texts empty.
     VueFactice();
 
     EtatControle& operator[](Controle c) { return controles_[static_cast<std::size_t>(c)]; }
