@@ -151,5 +151,8 @@ struct TexteAccessible {
 extern const std::array<TexteAccessible, 10> noms_accessibles;
 extern const std::array<TexteAccessible, 9> descriptions_accessibles;
 
+// An answer label written in red adds this to its description.
+inline constexpr const char* suite_description_rouge = ", écrite en rouge";
+
 // The arrow's accessible name is this prefix and the question's target.
 inline constexpr const char* prefixe_nom_fleche = "Flèche rouge sur ";

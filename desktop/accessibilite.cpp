@@ -20,6 +20,21 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
     return nullptr;
 }
 
+// Qt's own announcement of the change would bypass annonces: it is held
+// back, and the window's one goes out in its place.
+void change(QWidget* controle, const QString& texte, QString (QWidget::*lit)() const,
+            void (QWidget::*ecrit)(const QString&), QAccessible::Event quoi, Annonces& annonces) {
+    if ((controle->*lit)() == texte) {
+        return;
+    }
+    const QAccessible::UpdateHandler precedent =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    (controle->*ecrit)(texte);
+    QAccessible::installUpdateHandler(precedent);
+    QAccessibleEvent evenement(controle, quoi);
+    annonces.signale(&evenement);
+}
+
 } // namespace
 
 void AnnoncesQt::signale(QAccessibleEvent* evenement) {
@@ -27,17 +42,13 @@ void AnnoncesQt::signale(QAccessibleEvent* evenement) {
 }
 
 void renomme(QWidget* controle, const QString& nom, Annonces& annonces) {
-    if (controle->accessibleName() == nom) {
-        return;
-    }
-    // Qt's own announcement of the change would bypass annonces:
-    // it is held back, and the window's one goes out in its place.
-    const QAccessible::UpdateHandler precedent =
-        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
-    controle->setAccessibleName(nom);
-    QAccessible::installUpdateHandler(precedent);
-    QAccessibleEvent evenement(controle, QAccessible::NameChanged);
-    annonces.signale(&evenement);
+    change(controle, nom, &QWidget::accessibleName, &QWidget::setAccessibleName,
+           QAccessible::NameChanged, annonces);
+}
+
+void redecrit(QWidget* controle, const QString& description, Annonces& annonces) {
+    change(controle, description, &QWidget::accessibleDescription,
+           &QWidget::setAccessibleDescription, QAccessible::DescriptionChanged, annonces);
 }
 
 void installe_fabrique_accessible() {

@@ -32,6 +32,9 @@ class AnnoncesQt : public Annonces {
 // annonces; an unchanged name is not announced.
 void renomme(QWidget* controle, const QString& nom, Annonces& annonces);
 
+// The same for an accessible description.
+void redecrit(QWidget* controle, const QString& description, Annonces& annonces);
+
 // Gives every control its accessible name or description. Labels and buttons
 // keep their visible text as their name.
 void decrit_controles(const std::function<QWidget*(Controle)>& controle);

@@ -93,6 +93,16 @@ void VueQt::fixe_couleur(Controle c, Couleur couleur) {
                                          ? QColor::fromRgb(rouge)
                                          : fenetre_.palette().color(QPalette::WindowText));
     w->setPalette(p);
+    // The red area is told apart by its description too, not by its colour alone.
+    for (const auto& [controle_decrit, description] : descriptions_accessibles) {
+        if (controle_decrit == c) {
+            QString d = QString::fromUtf8(description);
+            if (couleur == Couleur::clRed) {
+                d += QString::fromUtf8(suite_description_rouge);
+            }
+            redecrit(w, d, annonces_);
+        }
+    }
 }
 
 void VueQt::vide(Controle c) {

@@ -250,6 +250,7 @@ std::string faits() {
         ",\n";
     j += "\"fleche\": " + liste(dessin::fleche, point) + ",\n";
     j += "\"introduction\": " + chaine(texte_introduction) + ",\n";
+    j += "\"description_rouge\": " + chaine(suite_description_rouge) + ",\n";
     j += "\"separateur\": " + chaine(std::string_view(&separateur_decimal, 1)) + ",\n";
     j += "\"debord_croquis\": " + std::to_string(debord_croquis()) + "\n";
     return j + "}\n";

@@ -59,21 +59,18 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     return `#${rgb.toString(16).padStart(6, "0")}`;
   }
 
-  // An answer label holds its context, spoken before its value, and its value.
-  function valeur_de(e) {
-    return e.querySelector(".valeur") ?? e;
+  // A label is named by its text, as the desktop's are: browsers leave a
+  // <label> of no control unnamed.
+  function nomme(e) {
+    if (e.tagName === "LABEL") e.setAttribute("aria-label", e.textContent);
   }
 
-  function contexte_de(e) {
-    return e.querySelector(".contexte");
-  }
-
-  function met_a_jour_contexte(e) {
-    const contexte = contexte_de(e);
-    if (contexte === null) return;
-    const rouge = e.classList.contains("en-rouge") ? ", écrite en rouge" : "";
-    // An empty label says nothing.
-    contexte.textContent = valeur_de(e).textContent === "" ? "" : `${e.dataset.contexte ?? ""}${rouge} : `;
+  // An answer label is named by its value and described by its context, as
+  // on the desktop; the area written in red says so in its description.
+  function met_a_jour_description(e) {
+    if (!("contexte" in e.dataset)) return;
+    const rouge = e.classList.contains("en-rouge") ? faits.description_rouge : "";
+    e.setAttribute("aria-description", e.dataset.contexte + rouge);
   }
 
   // The keypad's decimal key types the program's decimal separator, whatever
@@ -142,20 +139,12 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       return e;
     },
     // Captions are painted on the window's colour and grow to fit; answer
-    // labels let the sketch show through and cut their text off.
+    // labels let the sketch show through and cut their text off. Both are
+    // labels named by their text, as the desktop's are.
     [G.etiquette](d) {
-      const e = document.createElement("div");
-      if (d.texte === "") {
-        e.className = "libelle reponse";
-        const contexte = document.createElement("span");
-        contexte.className = "contexte hors-ecran";
-        const valeur = document.createElement("span");
-        valeur.className = "valeur";
-        e.append(contexte, valeur);
-      } else {
-        e.className = "libelle legende";
-        e.textContent = d.texte;
-      }
+      const e = document.createElement("label");
+      e.className = d.texte === "" ? "libelle reponse" : "libelle legende";
+      e.textContent = d.texte;
       return e;
     },
     [G.edition]() {
@@ -186,7 +175,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       return e;
     },
     [G.panneau](d) {
-      const e = document.createElement("div");
+      const e = document.createElement("label");
       e.className = "encadre";
       e.append(document.createElement("span"));
       e.firstChild.textContent = d.texte;
@@ -215,14 +204,14 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       const e = etat.controles[id];
       if (e.tagName === "INPUT" || e.tagName === "TEXTAREA") e.value = texte;
       else if (e.classList.contains("encadre")) e.firstChild.textContent = texte;
-      else valeur_de(e).textContent = texte;
-      met_a_jour_contexte(e);
+      else e.textContent = texte;
+      nomme(e);
     },
 
     lit(id) {
       const e = etat.controles[id];
       if (e.tagName === "INPUT" || e.tagName === "TEXTAREA") return e.value;
-      return valeur_de(e).textContent;
+      return e.textContent;
     },
 
     place(id, gauche, haut) {
@@ -241,13 +230,13 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       }
     },
 
-    // Red marks the area whose root is the answer; its context says so too,
+    // Red marks the area whose root is the answer; its description says so too,
     // and forced colours mark it their own way. -1: the window's text colour.
     couleur(id, rgb) {
       const e = etat.controles[id];
       e.style.setProperty("--couleur-aire", rgb < 0 ? "" : couleur(rgb));
       e.classList.toggle("en-rouge", rgb >= 0);
-      met_a_jour_contexte(e);
+      met_a_jour_description(e);
       if (rgb >= 0) etat.aire_rouge = e;
     },
 
@@ -308,15 +297,9 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
           };
   }
 
-  // Many screen readers skip a description on a plain element: the answer
-  // labels speak theirs as text before their value.
   function decrit(e, texte) {
-    if (contexte_de(e) === null) {
-      e.setAttribute("aria-description", texte);
-    } else {
-      e.dataset.contexte = texte;
-      met_a_jour_contexte(e);
-    }
+    e.dataset.contexte = texte;
+    met_a_jour_description(e);
   }
 
   // Every control of the table, in its stacking order, hidden as stored.
@@ -338,6 +321,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
       if (d.nom_accessible !== "") e.setAttribute("aria-label", d.nom_accessible);
       if (d.evenement !== null) relie(e, d.id, d.evenement);
       if (d.clavier !== null) for (const [a, v] of Object.entries(claviers[d.clavier])) e.setAttribute(a, v);
+      nomme(e);
       etat.controles[d.id] = e;
       formulaire.append(e);
       if (d.description !== "") decrit(e, d.description);
@@ -358,7 +342,7 @@ function cree_fenetre(faits, formulaire, annonce, pont, boites, disposition) {
     etat.annonce_faite = false;
     if (e?.classList.contains("en-rouge")) {
       const note = formulaire.querySelector("textarea")?.value.replace(/\s+/g, " ").trim() ?? "";
-      annonce.textContent = `${note} En rouge : ${e.dataset.contexte ?? ""}, ${valeur_de(e).textContent}.`;
+      annonce.textContent = `${note} En rouge : ${e.dataset.contexte ?? ""}, ${e.textContent}.`;
     } else if (!deja && !formulaire.hidden && apparues.length > 0) {
       annonce.textContent = apparues.map((a) => a.getAttribute("aria-label") ?? "").join(" ");
     }

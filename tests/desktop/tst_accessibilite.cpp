@@ -152,6 +152,26 @@ class TestAccessibilite : public QObject {
         }
     }
 
+    // The area whose root is the answer is told apart by its description as
+    // well as by its red, and the change is announced; a new exercise takes
+    // the mark away.
+    void aire_rouge_decrite() {
+        joue_jusqu_a_l_aire();
+        for (const char* r : {"9", "16", "25"}) {
+            repond("case_reponse", QString::fromLatin1(r));
+        }
+        const QString hypotenuse = QStringLiteral("aire du carré sur l'hypoténuse");
+        QCOMPARE(w("aire0")->accessibleDescription(),
+                 hypotenuse + QStringLiteral(", écrite en rouge"));
+        QVERIFY(contient(w("aire0"), QAccessible::DescriptionChanged));
+        QCOMPARE(w("aire1")->accessibleDescription(),
+                 QStringLiteral("aire du carré sur le côté de gauche"));
+        QVERIFY(!contient(w("aire1"), QAccessible::DescriptionChanged));
+        f->repond(QStringLiteral("resultat"), QStringLiteral("5"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(w("Button2")), Qt::LeftButton);
+        QCOMPARE(w("aire0")->accessibleDescription(), hypotenuse);
+    }
+
     // The advance to a new question tells assistive technology, on the panel
     // and on the answer box.
     void nouvelle_question() {

@@ -838,26 +838,17 @@ class Eleves(Navigation):
                               ".closest('[lang]').lang]"), ["fr", "en"])
         p.ferme()
 
-    # The sketch's labels speak their context as text; the final area says
-    # that it is the red one, and the final screen is announced.
+    # The final area's description says that it is the red one, and the
+    # final screen is announced.
     def test_etiquettes_parlees(self):
         p = self.p
         p.demarre()
         p.commence(HYPOTENUSE[0])
-        p.accepte("A", "B")
-        texte = "return arguments[0].textContent"
-        self.assertEqual(p.js(texte, p.e("sommet1")), "sommet de gauche : B")
-        self.assertEqual(p.js(texte, p.e("sommet2")), "")
-        # What the accessibility tree gives a screen reader, in order.
-        arbre = p.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        textes = [n["name"]["value"] for n in arbre
-                  if n.get("role", {}).get("value") == "StaticText" and not n.get("ignored")]
-        self.assertIn("sommet de gauche :", textes)
-        self.assertEqual(textes[textes.index("sommet de gauche :") + 1], "B")
-        p.accepte(*HYPOTENUSE[1][2:])
-        self.assertEqual(p.js(texte, p.e("aire0")),
-                         "aire du carré sur l'hypoténuse, écrite en rouge : 25 cm ²")
-        self.assertEqual(p.js(texte, p.e("aire1")), "aire du carré sur le côté de gauche : 9 cm ²")
+        p.accepte(*HYPOTENUSE[1])
+        self.assertEqual(p.accessible("aire0"), (
+            "LabelText", "25 cm ²", "aire du carré sur l'hypoténuse, écrite en rouge"))
+        self.assertEqual(p.accessible("aire1"), (
+            "LabelText", "9 cm ²", "aire du carré sur le côté de gauche"))
         self.assertEqual(p.texte("annonce"),
                          "L'aire qui est écrite en rouge te permet de trouver la longueur du "
                          "côté cherché. Trouve la racine carrée de cette valeur. En rouge : aire "
@@ -868,6 +859,8 @@ class Eleves(Navigation):
         p.clique("Button2")
         self.assertFalse(p.js("return arguments[0].classList.contains('en-rouge')",
                               p.e("aire0")))
+        self.assertEqual(p.e("aire0").get_attribute("aria-description"),
+                         "aire du carré sur l'hypoténuse")
 
 
 class Axe(Navigation):

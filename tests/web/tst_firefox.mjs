@@ -190,7 +190,7 @@ test("the phone's layout", async () => {
   assert.deepEqual(etat, [true, true, true]);
   await page.focus("#case_reponse");
   await touches("A", "Enter");
-  assert.equal(await page.evaluate(() => document.querySelector("#sommet0 .valeur").textContent), "A");
+  assert.equal(await page.evaluate(() => document.getElementById("sommet0").textContent), "A");
   await page.setViewport({ width: 1000, height: 800 });
 });
 

@@ -186,10 +186,10 @@ class Page:
         self.calme()
 
     def texte(self, nom):
-        """What the control shows (an answer label's spoken context apart)."""
+        """What the control shows."""
         return self.js("const e = arguments[0];"
                        "return e.tagName === 'INPUT' || e.tagName === 'TEXTAREA' ?"
-                       " e.value : (e.querySelector('.valeur') ?? e).textContent;", self.e(nom))
+                       " e.value : e.textContent;", self.e(nom))
 
     def visible(self, nom):
         return self.js("return !arguments[0].hasAttribute('hidden')", self.e(nom))
@@ -204,6 +204,17 @@ class Page:
 
     def nom_accessible(self, nom):
         return self.e(nom).accessible_name
+
+    def accessible(self, nom):
+        """(role, name, description) that the accessibility tree gives a
+        screen reader for the element, None when it is left out."""
+        objet = self.d.execute_cdp_cmd("Runtime.evaluate", {
+            "expression": f"document.getElementById({nom!r})"})["result"]["objectId"]
+        n = self.d.execute_cdp_cmd("Accessibility.getPartialAXTree", {
+            "objectId": objet, "fetchRelatives": False})["nodes"][0]
+        if n.get("ignored"):
+            return None
+        return tuple(n.get(k, {}).get("value", "") for k in ("role", "name", "description"))
 
     def prepare(self, depart, unite="cm"):
         triangle, angle, cote = depart.split()
@@ -402,11 +413,22 @@ class TestPage(Chromium):
         noms = {"info1": "Le triangle s'appelle", "Button3": "Revoir le message d'introduction"}
         for nom, attendu in noms.items():
             self.assertEqual(p.nom_accessible(nom), attendu)
-        # The answer labels speak their context before their value.
+        # The captions and the question are labels named by their text; the
+        # answer labels are named by their value and described by their
+        # context, as on the desktop.
         p.commence(HYPOTENUSE[0])
         p.accepte("A", "B")
-        self.assertEqual(p.js("return arguments[0].textContent", p.e("sommet1")),
-                         "sommet de gauche : B")
+        for nom, nom_accessible, description in (
+                ("etape1", CAPTIONS["etape1"], ""),
+                ("question", QUESTION_SOMMET, ""),
+                ("sommet0", "A", "sommet de l'angle droit"),
+                ("sommet1", "B", "sommet de gauche"),
+                ("cote1", "", "longueur du côté de gauche"),
+                ("sommet2", None, None)):
+            with self.subTest(nom):
+                attendu = ("LabelText", nom_accessible, description) if nom_accessible is not None \
+                    else None
+                self.assertEqual(p.accessible(nom), attendu)
 
     def test_indices(self):
         for cas in PARCOURS["indices"]:
