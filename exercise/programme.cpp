@@ -58,8 +58,8 @@ void Programme::demarre() noexcept {
 
 void Programme::evenement(Evenement e, Controle c) noexcept {
     const auto g =
-        std::find_if(gestionnaires_.begin(), gestionnaires_.end(), [&](const Gestionnaire& g) {
-            return g.liaison.controle == c && g.liaison.evenement == e;
+        std::find_if(gestionnaires_.begin(), gestionnaires_.end(), [&](const Gestionnaire& x) {
+            return x.liaison.controle == c && x.liaison.evenement == e;
         });
     if (g != gestionnaires_.end()) {
         distribue([&] { (logique_.get()->*g->action)(); });

@@ -160,7 +160,7 @@ constexpr std::uint8_t premiere_question(SorteQuestion s) {
 
 // The rows agree with the form: every question before the last points at a
 // spot whose kind its check reads, the last is the root on the final screen,
-// and the first is of the kind the form starts with.
+// written on no label, and the first is of the kind the form starts with.
 static_assert([] {
     for (std::uint8_t q = 1; q < derniere_question; ++q) {
         const Question& r = question(q);
@@ -168,7 +168,7 @@ static_assert([] {
             return false;
         }
     }
-    return question(derniere_question).repere == nullptr &&
-           question(derniere_question).attente == Attente::racine;
+    const Question& derniere = question(derniere_question);
+    return derniere.repere == nullptr && derniere.attente == Attente::racine && !derniere.etiquette;
 }());
 static_assert(question(1).repere->sorte == premiere_sorte);
