@@ -89,11 +89,7 @@ const std::array<TexteAccessible, 9> descriptions_accessibles = {{
 }};
 
 const char* nom_controle(Controle c) {
-#define QUADRILO_NOM(nom) #nom,
-    static constexpr std::array<const char*, nombre_controles> noms{
-        QUADRILO_CONTROLES(QUADRILO_NOM)};
-#undef QUADRILO_NOM
-    return noms[static_cast<std::size_t>(c)];
+    return noms_controles[static_cast<std::size_t>(c)];
 }
 
 const char* nom_genre_boite(GenreBoite g) {

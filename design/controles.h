@@ -50,9 +50,11 @@
 enum class Controle : std::uint8_t { QUADRILO_CONTROLES(QUADRILO_ENUMERATEUR) };
 #undef QUADRILO_ENUMERATEUR
 
-#define QUADRILO_UN(nom) +1
-inline constexpr int nombre_controles = 0 QUADRILO_CONTROLES(QUADRILO_UN);
-#undef QUADRILO_UN
+// The prescribed names, at the enum's values.
+#define QUADRILO_NOM(nom) #nom,
+inline constexpr std::array noms_controles{QUADRILO_CONTROLES(QUADRILO_NOM)};
+#undef QUADRILO_NOM
+inline constexpr int nombre_controles = static_cast<int>(noms_controles.size());
 
 // The prescribed name of a control, which is also its objectName.
 const char* nom_controle(Controle c);
