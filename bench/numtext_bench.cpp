@@ -9,7 +9,6 @@
 // pupils' values, on normal values drawn uniformly and on operands whose
 // results are denormal. Prints how many times faster each conversion is, and
 // how many times the x87's time each operation takes.
-#include "numtext/lecture.h"
 #include "numtext/numtext.h"
 #include "numtext/operations.h"
 

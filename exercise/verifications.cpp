@@ -5,7 +5,6 @@
 #include "exercise/lettres.h"
 #include "exercise/logique.h"
 #include "exercise/table_questions.h"
-#include "numtext/lecture.h"
 #include "numtext/numtext.h"
 
 #include <optional>

@@ -6,6 +6,7 @@
 // holds (blanks, a sign, an exponent, any number of digits).
 #pragma once
 
+#include "numtext/en_ligne.h"
 #include "numtext/octets.h"
 
 #include <array>
@@ -75,7 +76,8 @@ inline std::int64_t huit_chiffres(const char* p) {
 
 // The digits from position i on, added to b.m: blocks of eight while m
 // stays exact, then one at a time, exactness ending at the first digit left
-// out. i ends past them.
+// out. i ends past them. The one loop over digits; typed texts of 9 bytes
+// and more are read as whole words instead (forme_simple.h).
 inline void chiffres(std::string_view t, std::size_t& i, Balayage& b) {
     const std::size_t n = t.size();
     while (b.m < limite_mot && i + 8 <= n) {
@@ -105,6 +107,21 @@ inline std::size_t saute_blancs(std::string_view t, std::size_t i) {
 
 } // namespace balayage
 
+// The digits, the separator and the digits after it, from position i on, or
+// false when there is neither a digit nor the separator. i ends past them.
+NUMTEXT_EN_LIGNE bool mantisse(std::string_view t, char separateur, std::size_t& i, Balayage& b) {
+    b.debut_entiers = i;
+    balayage::chiffres(t, i, b);
+    b.fin_entiers = i;
+    b.debut_fraction = i;
+    if (i < t.size() && t[i] == separateur) {
+        b.debut_fraction = ++i;
+        balayage::chiffres(t, i, b);
+    }
+    b.fin_fraction = i;
+    return i != b.debut_entiers;
+}
+
 // Scans t, or gives false when it is no number: at least one digit or the
 // separator must come before the exponent.
 inline bool balaie(std::string_view t, char separateur, Balayage& b) {
@@ -118,16 +135,7 @@ inline bool balaie(std::string_view t, char separateur, Balayage& b) {
             ++i;
         }
     }
-    b.debut_entiers = i;
-    chiffres(t, i, b);
-    b.fin_entiers = i;
-    b.debut_fraction = i;
-    if (i < n && t[i] == separateur) {
-        b.debut_fraction = ++i;
-        chiffres(t, i, b);
-    }
-    b.fin_fraction = i;
-    if (i == b.debut_entiers) {
+    if (!mantisse(t, separateur, i, b)) {
         return false;
     }
     int x = 0;

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// 64 x 64 -> 128-bit products and 128 / 64-bit quotients. Where the compiler
-// offers a 128-bit integer (g++ and clang on 64-bit targets, wasm) it does the
-// work; elsewhere (i386) the portable forms below, which the tests compare
-// with the fast ones wherever both exist.
+// 64 x 64 -> 128-bit products and 128 / 64-bit quotients: one routine each,
+// multiplie_128 and divise_128, with the portable form below as their
+// fallback where the target has nothing better. The tests compare both forms
+// wherever they differ.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace numtext {
@@ -30,10 +31,7 @@ constexpr U128 multiplie_128_portable(std::uint64_t a, std::uint64_t b) {
 // normalising d (Hacker's Delight, divlu).
 constexpr std::uint64_t divise_128_portable(std::uint64_t haut, std::uint64_t bas, std::uint64_t d,
                                             std::uint64_t& reste) {
-    int s = 0;
-    while ((d << s) >> 63 == 0) {
-        ++s;
-    }
+    const int s = std::countl_zero(d); // d > haut >= 0
     d <<= s;
     const std::uint64_t un32 = s == 0 ? haut : (haut << s) | (bas >> (64 - s));
     const std::uint64_t un10 = bas << s;
@@ -64,6 +62,9 @@ constexpr std::uint64_t divise_128_portable(std::uint64_t haut, std::uint64_t ba
     return (q1 << 32) | q0;
 }
 
+// Where the compiler offers a 128-bit integer (g++ and clang on 64-bit
+// targets, wasm) the product is its own, one or two instructions on x86-64
+// and arm64; i386 has none and takes the portable form.
 #if defined(__SIZEOF_INT128__)
 __extension__ typedef unsigned __int128 natif128;
 
@@ -71,31 +72,29 @@ inline U128 multiplie_128(std::uint64_t a, std::uint64_t b) {
     const natif128 p = static_cast<natif128>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
-
-inline std::uint64_t divise_128(std::uint64_t haut, std::uint64_t bas, std::uint64_t d,
-                                std::uint64_t& reste) {
-#if defined(__x86_64__)
-    // The processor's own 128 / 64 division, which the compiler never emits
-    // for a 128-bit quotient (it calls a library routine several times
-    // slower); haut < d keeps the quotient within 64 bits, as it must.
-    std::uint64_t q;
-    asm("divq %[d]" : "=a"(q), "=d"(reste) : [d] "rm"(d), "a"(bas), "d"(haut) : "cc");
-    return q;
-#else
-    const natif128 n = (static_cast<natif128>(haut) << 64) | bas;
-    reste = static_cast<std::uint64_t>(n % d);
-    return static_cast<std::uint64_t>(n / d);
-#endif
-}
 #else
 inline U128 multiplie_128(std::uint64_t a, std::uint64_t b) {
     return multiplie_128_portable(a, b);
 }
+#endif
 
+// floor((haut * 2^64 + bas) / d) and the remainder, for haut < d: the
+// quotient of two significands (operations.h) and the scaling by a power of
+// ten (echelle_entier.h).
 inline std::uint64_t divise_128(std::uint64_t haut, std::uint64_t bas, std::uint64_t d,
                                 std::uint64_t& reste) {
+#if defined(__x86_64__)
+    // x86-64 alone has the instruction, which the compiler never emits for a
+    // 128-bit quotient: it calls a library routine several times slower.
+    // haut < d keeps the quotient within 64 bits, as the instruction needs.
+    std::uint64_t q;
+    asm("divq %[d]" : "=a"(q), "=d"(reste) : [d] "rm"(d), "a"(bas), "d"(haut) : "cc");
+    return q;
+#else
+    // No other target has one: even a 128-bit integer's division is a library
+    // routine there, taking the same schoolbook steps for any divisor.
     return divise_128_portable(haut, bas, d, reste);
-}
 #endif
+}
 
 } // namespace numtext

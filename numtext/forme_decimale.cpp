@@ -30,17 +30,6 @@ std::uint64_t entier_exact(Etendu y) {
     return y.significande() >> (63 - puissance);
 }
 
-// x >> d rounded to nearest, ties to even, for d from 0 to 63.
-std::uint64_t decale_arrondi(std::uint64_t x, int d) {
-    if (d == 0) {
-        return x;
-    }
-    const std::uint64_t q = x >> d;
-    const std::uint64_t reste = x & ((std::uint64_t{1} << d) - 1);
-    const std::uint64_t moitie = std::uint64_t{1} << (d - 1);
-    return q + static_cast<std::uint64_t>(reste > moitie || (reste == moitie && (q & 1) != 0));
-}
-
 } // namespace
 
 std::uint64_t dix_huit_chiffres(Etendu a, int& e) {
@@ -65,15 +54,18 @@ std::uint64_t dix_huit_chiffres_entier(std::uint64_t significande, int e2, int& 
     const int p = y.exposant() - biais_exposant - 63 + e2 - 63;
     // To an integer: y is at least 10^16 > 2^53, so at most 10 bits lie below 1.
     assert(p <= 0 && p > -64);
-    std::uint64_t n = decale_arrondi(y.significande(), -p);
+    // The -p bits below the units are the rounding's rest, its top bit one
+    // half (none for p = 0).
+    const int d = -p;
+    std::uint64_t n = y.significande() >> d;
+    n += detail::monte(n, (y.significande() << 1) << (63 - d));
     // Reaching 10^18: n / 10 has at most 60 integer bits, so rounding it to 64
     // bits keeps at least 4 fraction bits, which hold tenths 0,4 and 0,6 on
     // their side of one half and 0,5 exactly; rounding that to an integer is
     // rounding n / 10 to an integer once, ties to even.
     if (n >= dix_puissance_18) {
         const std::uint64_t q = n / 10;
-        const std::uint64_t r = n % 10;
-        n = q + static_cast<std::uint64_t>(r > 5 || (r == 5 && (q & 1) != 0));
+        n = q + detail::monte(q, detail::fraction(n % 10, 10));
         ++e;
     }
     return n;

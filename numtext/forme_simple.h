@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The texts pupils type: digits with at most one separator, at most 19 of
-// them. Read here in words of eight bytes, with integers only, and scaled
-// once; every other text goes to the one scanner (balayage.h), which would
-// read these alike but, even in words of eight bytes, in 1.5 to 1.8 times
-// their time. Inline, because the reading of a typed text costs little more
-// than a call.
+// The texts pupils type: digits with at most one separator, in at most 16
+// bytes, or in 20 when zeros and the separator fill the bytes before the last
+// 16. From 9 bytes on, read here as two words of eight bytes, with integers
+// only and no branch on what a byte is, and scaled once; every other text goes
+// to the one scanner (balayage.h), which would read these alike but, even in
+// words of eight bytes, in 1.5 to 1.8 times their time. Inline, because the
+// reading of a typed text costs little more than a call.
 #pragma once
 
 #include "numtext/balayage.h"
 #include "numtext/en_ligne.h"
 #include "numtext/octets.h"
 
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,30 +22,12 @@
 
 namespace numtext::forme_simple {
 
-// Up to this many digits the integer they make is exact (below 2^64).
-inline constexpr std::size_t chiffres_exacts = 19;
-
-// The value of n digits from p, n below 20, or false when one is not a
-// digit: blocks of eight, then the rest one by one, with no branch on what
-// each byte is.
-NUMTEXT_EN_LIGNE bool chiffres(const char* p, std::size_t n, std::uint64_t& v) {
-    std::uint64_t m = 0;
-    for (; n >= 8; n -= 8, p += 8) {
-        const std::int64_t bloc = balayage::huit_chiffres(p);
-        if (bloc < 0) {
-            return false;
-        }
-        m = m * 100'000'000 + static_cast<std::uint64_t>(bloc);
-    }
-    unsigned hors = 0;
-    for (; n > 0; --n, ++p) {
-        const unsigned c = chiffre(*p);
-        hors |= static_cast<unsigned>(c > 9);
-        m = m * 10 + c;
-    }
-    v = m;
-    return hors == 0;
-}
+// Up to this many bytes the scanner's digits cost less than the words'
+// masks; then two words; then zeros and the separator in front of them, at
+// most four bytes.
+inline constexpr std::size_t longueur_courte = 8;
+inline constexpr std::size_t longueur_mots = 16;
+inline constexpr std::size_t longueur_max = longueur_mots + 4;
 
 // Texts of 9 to 16 bytes, as two words, byte i at bits 8i: the first
 // separator taken out by masks, then every byte tested for a digit and the
@@ -97,67 +79,40 @@ NUMTEXT_EN_LIGNE bool zeros_devant(const char* p, std::size_t h, char separateur
     return (tete ^ zero) == (octets::partout('0') & octets::premiers(h));
 }
 
-// Digits with one separator at most, 17 to 20 bytes: the separator found
-// first, each part read in blocks.
-inline bool parties(const char* p, std::size_t n, char separateur, std::uint64_t& m,
-                    int& puissance) {
-    std::size_t ne = 0;
-    while (ne < n && p[ne] != separateur) {
-        ++ne;
-    }
-    const std::size_t nf = ne == n ? 0 : n - ne - 1;
-    std::uint64_t entiers, fraction;
-    if (ne + nf > chiffres_exacts || !chiffres(p, ne, entiers) ||
-        !chiffres(p + n - nf, nf, fraction)) {
-        return false;
-    }
-    m = entiers * puissances_de_dix[nf] + fraction;
-    puissance = -static_cast<int>(nf);
-    return true;
-}
-
-// What pupils type: digits with at most one separator, nothing else, at most
-// 19 digits. Gives m and the power of ten it is scaled by, or false for any
-// other text, which the full reading then takes. A separator that the full
+// What pupils type: digits with at most one separator, nothing else, in the
+// lengths above. Gives m and the power of ten it is scaled by, or false for
+// any other text, which the full reading then takes. A separator that the full
 // reading would take as a leading blank or sign goes there too, and so does
 // one that is a digit.
 NUMTEXT_EN_LIGNE bool lit(std::string_view t, char separateur, std::uint64_t& m, int& puissance) {
     const std::size_t n = t.size();
-    if (n == 0 || n > chiffres_exacts + 1 || separateur == ' ' || separateur == '+' ||
-        separateur == '-' || chiffre(separateur) <= 9) {
+    if (n == 0 || n > longueur_max || separateur == ' ' || separateur == '+' || separateur == '-' ||
+        chiffre(separateur) <= 9) {
         return false;
     }
-    const char* p = t.data();
-    if (n <= 8) {
-        // Typed lengths, short: one pass costs less than the words' tests.
-        std::uint64_t v = 0;
-        std::size_t position = n;
-        for (std::size_t i = 0; i < n; ++i) {
-            const unsigned c = chiffre(p[i]);
-            if (c <= 9) {
-                v = v * 10 + c;
-            } else if (p[i] == separateur && position == n) {
-                position = i;
-            } else {
-                return false;
-            }
+    if (n <= longueur_courte) {
+        // The scanner's digits and separator, without its blanks, sign and
+        // exponent: at most 8 digits, all of them in m.
+        Balayage b;
+        std::size_t i = 0;
+        if (!mantisse(t, separateur, i, b) || i != n) {
+            return false;
         }
-        m = v;
-        puissance = position == n ? 0 : static_cast<int>(position + 1) - static_cast<int>(n);
+        m = b.m;
+        puissance = static_cast<int>(b.debut_fraction) - static_cast<int>(b.fin_fraction);
         return true;
+    }
+    const char* p = t.data();
+    if (n <= longueur_mots) {
+        return forme_courte(p, n, separateur, m, puissance);
     }
     // Roots below 1 ("0,0316227766016838") have more than 16 bytes, the
     // first ones zeros and the separator: those change nothing but the
     // power, and the short form takes the last 16.
-    std::size_t h = 0;
-    std::uint64_t sep = 0;
-    if (n > 16) {
-        h = n - 16;
-        if (!zeros_devant(p, h, separateur, sep)) {
-            return parties(p, n, separateur, m, puissance);
-        }
-    }
-    if (!forme_courte(p + h, n - h, separateur, m, puissance)) {
+    const std::size_t h = n - longueur_mots;
+    std::uint64_t sep;
+    if (!zeros_devant(p, h, separateur, sep) ||
+        !forme_courte(p + h, longueur_mots, separateur, m, puissance)) {
         return false;
     }
     if (sep != 0) {

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "numtext/lecture.h"
-
 #include "numtext/balayage.h"
 #include "numtext/echelle_entier.h"
 #include "numtext/en_ligne.h"

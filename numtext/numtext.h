@@ -13,6 +13,7 @@
 #include "numtext/etendu.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,8 @@ class EExternal : public Exception {
     using Exception::Exception;
 };
 
-// Floating-point faults. A handler for EMathError catches the three raised
-// ones, never a failed reading.
+// Floating-point faults. A handler for EMathError catches all three, never a
+// failed reading. Underflow is none: a tiny result becomes a denormal or 0.
 class EMathError : public EExternal {
   public:
     using EExternal::EExternal;
@@ -60,12 +61,6 @@ class EZeroDivide : public EMathError {
 class EOverflow : public EMathError {
   public:
     EOverflow() : EMathError("Floating point overflow") {}
-};
-
-// Never raised: underflow is silent (a tiny result becomes a denormal or 0).
-class EUnderflow : public EMathError {
-  public:
-    EUnderflow() : EMathError("Floating point underflow") {}
 };
 
 // Both conversions take the decimal separator from the caller; no thousands
@@ -90,6 +85,11 @@ std::string nombre_en_texte(Etendu v, char separateur);
 // whole text unchanged, on any other text or a value beyond the extended
 // range ("12.25", "", "1E5000", "1E4999").
 Etendu texte_en_nombre(std::string_view t, char separateur);
+
+// The same reading without the exception: texte_en_nombre's value, or nothing
+// where it throws EConvertError. For callers that only ask whether a text is a
+// number: the exception costs a couple of hundred times the reading.
+std::optional<Etendu> lit_nombre(std::string_view t, char separateur);
 
 // Extended arithmetic: each result is the exact result rounded once to the
 // 64-bit significand, ties to even. A fault throws and stores nothing:

@@ -185,14 +185,7 @@ Resultat multiplie_general(Etendu ea, Etendu eb) {
     if (a.nature == Nature::zero || b.nature == Nature::zero) {
         return valeur(zero(signe));
     }
-    U128 p = multiplie_128(a.significande, b.significande);
-    int e = a.exposant + b.exposant - biais_exposant + 1;
-    if ((p.haut & bit_entier) == 0) {
-        p.haut = (p.haut << 1) | (p.bas >> 63);
-        p.bas <<= 1;
-        --e;
-    }
-    return arrondit(bit_signe(signe), e, p.haut, p.bas);
+    return produit_fini(signe, a.exposant, a.significande, b.exposant, b.significande);
 }
 
 Resultat divise_general(Etendu ea, Etendu eb) {

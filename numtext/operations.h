@@ -73,7 +73,8 @@ constexpr std::uint32_t bit_signe(bool signe) {
 // rest's top bit is one half, any bit below it only says that the rest is
 // not zero. Up exactly when rest + (one half - 1 + the lowest bit) carries:
 // above one half, or one half on an odd significand. As likely as a coin on
-// drawn values: no branch.
+// drawn values: no branch. The one rule of ties to even, for the arithmetic
+// and for the digits of a written number (forme_decimale.cpp) alike.
 constexpr std::uint64_t monte(std::uint64_t significande, std::uint64_t reste) {
     return static_cast<std::uint64_t>(reste + (moitie - 1 + (significande & 1)) < reste);
 }
@@ -206,9 +207,25 @@ NUMTEXT_EN_LIGNE Resultat additionne_signes(Etendu ea, Etendu eb, bool change_b)
     return additionne_general(ea, eb, change_b);
 }
 
+// The product of two finite significands with the integer bit set, as
+// exponents 2^(xa - 16383) times 2^(xb - 16383) say, rounded once: for the
+// arithmetic and for the scaling of an integer by a power of ten
+// (echelle_entier.h).
+NUMTEXT_EN_LIGNE Resultat produit_fini(bool signe, int xa, std::uint64_t ma, int xb,
+                                       std::uint64_t mb) {
+    const U128 p = multiplie_128(ma, mb);
+    // The product of two significands of 64 bits has 127 or 128: one shift
+    // left when the top bit is clear.
+    const std::uint64_t z = ~p.haut >> 63;
+    return arrondit(bit_signe(signe), xa + xb - biais_exposant + 1 - static_cast<int>(z),
+                    (p.haut << z) | ((p.bas >> 63) & z), p.bas << z);
+}
+
 // The quotient of two finite significands with the integer bit set, as
-// exponents 2^(xa - 16383) over 2^(xb - 16383) say, rounded once.
-inline Resultat quotient_fini(bool signe, int xa, std::uint64_t ma, int xb, std::uint64_t mb) {
+// exponents 2^(xa - 16383) over 2^(xb - 16383) say, rounded once: for the
+// arithmetic and for the scaling.
+NUMTEXT_EN_LIGNE Resultat quotient_fini(bool signe, int xa, std::uint64_t ma, int xb,
+                                        std::uint64_t mb) {
     // A quotient of exactly 64 bits: the dividend times 2^64, or 2^63 when
     // its significand is not below the divisor's.
     const bool petit = ma < mb;
@@ -264,14 +281,8 @@ inline Resultat entier_fini(bool signe, int exposant, std::uint64_t m) {
 
 inline Resultat multiplie(Etendu ea, Etendu eb) {
     if (detail::normaux(ea, eb)) [[likely]] {
-        const U128 p = multiplie_128(ea.significande(), eb.significande());
-        // The product of two significands of 64 bits has 127 or 128: one
-        // shift left when the top bit is clear.
-        const std::uint64_t z = ~p.haut >> 63;
-        return detail::arrondit(detail::bit_signe(ea.signe() != eb.signe()),
-                                ea.exposant() + eb.exposant() - biais_exposant + 1 -
-                                    static_cast<int>(z),
-                                (p.haut << z) | ((p.bas >> 63) & z), p.bas << z);
+        return detail::produit_fini(ea.signe() != eb.signe(), ea.exposant(), ea.significande(),
+                                    eb.exposant(), eb.significande());
     }
     return detail::multiplie_general(ea, eb);
 }

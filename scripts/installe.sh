@@ -39,12 +39,15 @@ for groupe in "$@"; do
         # to pack the module, terser to shorten the scripts; its tests a real
         # Chromium and WebKitGTK (under a virtual display) driven through
         # Selenium, Firefox ESR driven by puppeteer-core, xmllint for the
-        # SCORM manifest, and npm for the test tools of tests/web/package.json
-        # (a node that brings its own npm conflicts with Debian's).
+        # SCORM manifest, the Orca screen reader with the accessibility bus,
+        # a window manager and xdotool to hear the page and the program as a
+        # blind pupil does, and npm for the test tools of
+        # tests/web/package.json (a node that brings its own npm conflicts
+        # with Debian's).
         seuls="$seuls cmake make emscripten fonts-comic-neue fonttools zopfli node-terser"
         if [ "$groupe" = web-test ]; then
             seuls="$seuls chromium chromium-driver python3-selenium python3-pil webkit2gtk-driver
-                firefox-esr xvfb xauth libxml2-utils"
+                firefox-esr xvfb xauth libxml2-utils orca at-spi2-core dbus-daemon openbox xdotool"
             command -v npm >/dev/null || seuls="$seuls npm"
             npm_aussi=1
         fi

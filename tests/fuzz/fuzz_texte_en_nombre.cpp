@@ -11,7 +11,6 @@
 // First byte: bit 7 set, the separator is the low 7 bits (any character, even
 // a digit or a blank); clear, ",".
 #include "numtext/etendu.h"
-#include "numtext/lecture.h"
 #include "numtext/numtext.h"
 
 #include <cstdint>

@@ -7,12 +7,10 @@
 // come from exact integer squares and from values worked out by hand; the
 // test cases named "x87" take the x87 itself as the oracle where long double
 // is its format (run apart, under the CTest label x87).
-#include "numtext/echelle_entier.h"
 #include "numtext/forme_simple.h"
-#include "numtext/lecture.h"
+#include "numtext/numtext.h"
 #include "numtext/operations.h"
 #include "numtext/racine_entiere.h"
-#include "operandes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +19,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 using namespace numtext;
 
@@ -322,48 +318,6 @@ const Cas cas_limites[] = {
 
 } // namespace
 
-// The division by a reciprocal that scales by powers of five where there is
-// no 128 / 64-bit division instruction, against the schoolbook division for
-// every power: the high half at its edges (up to the divisor less one), the
-// low half at its edges, random bits, and exact multiples of the divisor.
-TEST_CASE("scaling: the division by a reciprocal, for every power of five") {
-    operandes::Hasard hasard(0x9E3779B97F4A7C15);
-    for (const numtext::detail::Diviseur& d : numtext::detail::diviseurs) {
-        std::vector<std::pair<std::uint64_t, std::uint64_t>> dividendes;
-        for (const std::uint64_t haut :
-             {std::uint64_t{0}, std::uint64_t{1}, d.d >> 1, d.d - 2, d.d - 1}) {
-            for (const std::uint64_t bas :
-                 {std::uint64_t{0}, std::uint64_t{1}, uns >> 1, uns - 1, uns}) {
-                dividendes.emplace_back(haut, bas);
-            }
-        }
-        for (int i = 0; i < 2000; ++i) {
-            dividendes.emplace_back(hasard.sous(d.d), hasard.suivant());
-            // Exact multiples and their neighbours, where the corrections
-            // decide: q * d, q * d + 1 and q * d + d - 1.
-            const U128 multiple =
-                numtext::multiplie_128_portable(i < 2 ? uns * i : hasard.suivant(), d.d);
-            for (const std::uint64_t reste : {std::uint64_t{0}, std::uint64_t{1}, d.d - 1}) {
-                const std::uint64_t bas = multiple.bas + reste;
-                dividendes.emplace_back(multiple.haut + (bas < reste), bas);
-            }
-        }
-        for (const auto& dividende : dividendes) {
-            const std::uint64_t haut = dividende.first, bas = dividende.second;
-            std::uint64_t r, attendu_r;
-            const std::uint64_t q = numtext::detail::divise(haut, bas, d, r);
-            const std::uint64_t attendu = numtext::divise_128_portable(haut, bas, d.d, attendu_r);
-            if (q != attendu || r != attendu_r) {
-                CAPTURE(d.d);
-                CAPTURE(haut);
-                CAPTURE(bas);
-                CHECK(q == attendu);
-                CHECK(r == attendu_r);
-            }
-        }
-    }
-}
-
 TEST_CASE("fast paths: on, just inside and just outside their limits") {
     for (const Cas& c : cas_limites) {
         const std::string nom = c.nom;
@@ -443,9 +397,9 @@ bool comme_la_lecture_complete(const std::string& texte, bool rapide) {
     return lu.has_value();
 }
 
-// The reading's path for typed texts: up to 8 bytes in one pass; 9 to 16 as
-// two words; 17 to 20 as zeros in front of two words, or else the separator
-// found first and each part read in blocks of eight; at most 19 digits.
+// The reading's path for typed texts: up to 8 bytes by the scanner's digits
+// alone; 9 to 16 as two words; 17 to 20 as zeros and the separator in front
+// of two words; any other text to the full reading.
 TEST_CASE("reading: the typed texts' path, on and around its limits") {
     struct Lecture {
         const char* texte;
@@ -453,54 +407,63 @@ TEST_CASE("reading: the typed texts' path, on and around its limits") {
         bool rapide; // taken by the typed texts' path
     };
     const Lecture cas[] = {
-        {"12345678", true, true},              // 8 bytes: one pass
-        {"1234567,8", true, true},             // 9: two words, the separator in the first
-        {"123456789", true, true},             // 9, no separator
-        {"12345678,", true, true},             // the separator first in the second word
-        {",12345678", true, true},             // no integer digit
-        {"1234567890123456", true, true},      // 16 digits, no separator
-        {"123456789012345,", true, true},      // 16 bytes, the separator last
-        {"1,23456789012345", true, true},      // a 15-digit root
-        {"0,0316227766016838", true, true},    // 18 bytes: zeros and the separator in front
-        {"00,316227766016838", true, true},    // zeros, then the separator
-        {"0000123456789,1234", true, true},    // zeros alone in front
-        {"0,01,2345678901234", false, false},  // a separator in front and one behind
-        {",,012345678901234", false, false},   // two in front
-        {"0a0316227766016838", false, false},  // neither zero nor separator in front
-        {"1,0316227766016838", true, true},    // a digit in front: the parts apart
-        {"1234567890123456789", true, true},   // 19 digits
-        {"123456789,0123456789", true, true},  // 19 digits and the separator: 20 bytes
-        {"99999999999999999999", true, false}, // 20 digits, past 2^64: the full reading
-        {"1234567,8,", false, false},          // two separators
-        {"1,5,", false, false},                // in one word
-        {"1,234567,8", false, false},          // one in each word
-        {"1234567a,8", false, false},          // not a digit
-        {"1234:5678", false, false},           // the byte after '9'
-        {"1234/5678", false, false},           // the byte before '0'
-        {"1,5", true, true},                   // short ones
-        {",", true, true},
+        {"1", true, true},                      // one digit
+        {",", true, true},                      // the separator alone
+        {"1,5", true, true},                    // short ones
+        {"1234567,", true, true},               // 8 bytes, the separator last
+        {",1234567", true, true},               // 8 bytes, the separator first
+        {"12345678", true, true},               // 8 digits: a block of the scanner
+        {"1234567,8", true, true},              // 9: two words, the separator in the first
+        {"123456789", true, true},              // 9, no separator
+        {"12345678,", true, true},              // the separator first in the second word
+        {",12345678", true, true},              // no integer digit
+        {"1234567890123456", true, true},       // 16 digits, no separator
+        {"123456789012345,", true, true},       // 16 bytes, the separator last
+        {"1,23456789012345", true, true},       // a 15-digit root
+        {"0,0316227766016838", true, true},     // 18 bytes: zeros and the separator in front
+        {"00,316227766016838", true, true},     // zeros, then the separator
+        {"0000123456789,1234", true, true},     // zeros alone in front
+        {"0,01,2345678901234", false, false},   // a separator in front and one behind
+        {"0,012345678901234,", false, false},   // a separator in front and one last
+        {",,012345678901234", false, false},    // two in front
+        {"0a0316227766016838", false, false},   // neither zero nor separator in front
+        {"1,0316227766016838", true, false},    // a digit in front: the full reading
+        {"12345678901234567", true, false},     // 17 digits
+        {"123456789,0123456789", true, false},  // 19 digits and the separator: 20 bytes
+        {"99999999999999999999", true, false},  // 20 digits, past 2^64
+        {"000000000000000000001", true, false}, // 21 bytes
+        {"1234567,8,", false, false},           // two separators
+        {"1,5,", false, false},                 // in one word
+        {"1,234567,8", false, false},           // one in each word
+        {"1234567a,8", false, false},           // not a digit
+        {"1234:5678", false, false},            // the byte after '9'
+        {"1234/5678", false, false},            // the byte before '0'
     };
     for (const Lecture& c : cas) {
         CHECK(comme_la_lecture_complete(c.texte, c.rapide) == c.accepte);
     }
 }
 
-// Every length from 1 to 20 bytes, the separator at every place, then one
-// byte at every place replaced by one that no reading takes there, or by a
-// second separator. Bytes from 0xFA carry when 6 is added to them; NUL is
+// Bytes that no reading takes where a digit stands, and the separator, a
+// second one there. Bytes from 0xFA carry when 6 is added to them; NUL is
 // what lies past a short text in its word.
+constexpr char fautes[] = {'/', ':', '\0', ',', '\x80', '\xFA', '\xFF'};
+
+// Every length from 1 to 20 bytes (the typed texts' path takes up to 16 of
+// them), the separator at every place, then one byte at every place
+// replaced by one of those.
 TEST_CASE("reading: the separator and a wrong byte at every place") {
-    const char fautes[] = {'/', ':', '\0', ',', '\x80', '\xFA', '\xFF'};
     for (std::size_t n = 1; n <= 20; ++n) {
         std::string chiffres;
         for (std::size_t i = 0; i < n; ++i) {
             chiffres += static_cast<char>('1' + i % 9);
         }
-        CHECK(comme_la_lecture_complete(chiffres, n < 20));
+        CHECK(comme_la_lecture_complete(chiffres, n <= 16));
         for (std::size_t s = 0; s < n; ++s) {
             std::string t = chiffres;
             t[s] = ',';
-            CHECK(comme_la_lecture_complete(t, true));
+            // 17 bytes with the separator first: 16 digits behind it.
+            CHECK(comme_la_lecture_complete(t, n <= 16 || (n == 17 && s == 0)));
             for (std::size_t i = 0; i < n; ++i) {
                 if (i != s) {
                     for (const char f : fautes) {
@@ -508,6 +471,32 @@ TEST_CASE("reading: the separator and a wrong byte at every place") {
                         faux[i] = f;
                         CHECK_FALSE(comme_la_lecture_complete(faux, false));
                     }
+                }
+            }
+        }
+    }
+}
+
+// 1 to 4 zeros in front of 16 digits, the separator at each of their places
+// or nowhere, then one byte of the 16 replaced as above: a separator there is
+// the one separator when none stands in front, else a second.
+TEST_CASE("reading: zeros in front, and a wrong byte behind them") {
+    for (std::size_t h = 1; h <= 4; ++h) {
+        for (std::size_t s = 0; s <= h; ++s) {
+            std::string t(h, '0');
+            if (s < h) {
+                t[s] = ',';
+            }
+            for (std::size_t i = 0; i < 16; ++i) {
+                t += static_cast<char>('1' + i % 9);
+            }
+            CHECK(comme_la_lecture_complete(t, true));
+            for (std::size_t i = h; i < t.size(); ++i) {
+                for (const char f : fautes) {
+                    std::string faux = t;
+                    faux[i] = f;
+                    const bool lu = f == ',' && s == h;
+                    CHECK(comme_la_lecture_complete(faux, lu) == lu);
                 }
             }
         }

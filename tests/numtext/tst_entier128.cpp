@@ -3,8 +3,9 @@
 
 // The 128-bit product and quotient, portable and fast forms alike, against
 // shift-and-add arithmetic that shares nothing with them, and against the
-// compiler's own 128-bit integers where it has them. Where it has none (i386)
-// the fast forms are the portable ones and the identities are the check.
+// compiler's own 128-bit integers where it has them. Where a fast form is the
+// portable one (the product on i386, the quotient on all but x86-64) the
+// identities are the check.
 #include "numtext/entier128.h"
 #include "operandes.h"
 

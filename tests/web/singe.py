@@ -48,7 +48,7 @@ APPELS_PLATEFORME = [
     "Element.prototype.toggleAttribute", "Element.prototype.setAttribute",
     "Element.prototype.removeAttribute", "HTMLElement.prototype.focus",
     "HTMLElement.prototype.inert", "HTMLElement.prototype.hidden", "Node.prototype.textContent",
-    "Node.prototype.insertBefore", "HTMLDialogElement.prototype.showModal",
+    "Node.prototype.insertBefore", "HTMLDialogElement.prototype.show",
     "HTMLDialogElement.prototype.close", "HTMLInputElement.prototype.value",
     "HTMLInputElement.prototype.disabled", "HTMLInputElement.prototype.select",
     "HTMLInputElement.prototype.setRangeText", "DOMTokenList.prototype.toggle",

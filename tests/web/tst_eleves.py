@@ -502,8 +502,8 @@ class Eleves(Navigation):
     # pupil in French and goes on.
     def test_jamais_fige(self):
         pannes = {
-            # A browser without modal boxes: the box is shown in the page.
-            "sans showModal": ("delete HTMLDialogElement.prototype.showModal", None),
+            # A browser without <dialog>'s show(): the box is shown in the page.
+            "sans show": ("delete HTMLDialogElement.prototype.show", None),
             # A fault of the page's window during a call: the error box.
             "focus en panne": ("""const f = HTMLElement.prototype.focus;
                 HTMLElement.prototype.focus = function (...a) {
@@ -511,9 +511,9 @@ class Eleves(Navigation):
                                              throw new Error('panne'); }
                   return f.apply(this, a); }""", "boite"),
             # Not even a box can be shown: a plain message in the page.
-            "aucune boite": ("""delete HTMLDialogElement.prototype.showModal;
-                const b = document.getElementById('boite');
-                b.setAttribute = () => { throw new Error('panne'); }""", "texte"),
+            "aucune boite": ("""delete HTMLDialogElement.prototype.show;
+                HTMLDialogElement.prototype.setAttribute = () => { throw new Error('panne'); }""",
+                             "texte"),
         }
         for nom, (panne, signalee) in pannes.items():
             with self.subTest(nom):
@@ -555,7 +555,7 @@ class Eleves(Navigation):
             ("Element.prototype.removeAttribute", "ABC", False),
             ("HTMLElement.prototype.focus", "ABC", True),
             ("Node.prototype.textContent", "ab", True),
-            ("HTMLDialogElement.prototype.showModal", "ab", False),
+            ("HTMLDialogElement.prototype.show", "ab", False),
             ("HTMLDialogElement.prototype.close", "ab", False),
             ("HTMLElement.prototype.inert", "ab", True),
             ("window.requestAnimationFrame", "ab", True),
@@ -606,12 +606,12 @@ class Eleves(Navigation):
         p.saisit("info1", "ABC")
         self.assertTrue(p.visible("info2"))
 
-    # A browser without modal boxes, or without <dialog> at all (no close()
-    # either): the box over the inert page, its OK focused so that Enter
-    # answers it, the box gone and the focus given back when it closes.
-    def test_sans_showmodal(self):
-        sans = {"sans showModal": "delete HTMLDialogElement.prototype.showModal",
-                "sans dialog": "delete HTMLDialogElement.prototype.showModal;"
+    # A browser without <dialog>'s show(), or without <dialog> at all (no
+    # close() either): the box over the inert page, its OK focused so that
+    # Enter answers it, the box gone and the focus given back when it closes.
+    def test_sans_show(self):
+        sans = {"sans show": "delete HTMLDialogElement.prototype.show",
+                "sans dialog": "delete HTMLDialogElement.prototype.show;"
                                " delete HTMLDialogElement.prototype.close"}
         for nom, absent in sans.items():
             with self.subTest(nom):

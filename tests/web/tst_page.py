@@ -16,7 +16,7 @@ import sys
 import unittest
 import urllib.parse
 
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
@@ -144,11 +144,21 @@ class Page:
                         .map(x => x.textContent).join('/')];"""))
 
     def ferme(self, bouton=None):
-        """Clicks the box's button (its first when none is named)."""
-        boutons = [b for b in self.d.find_elements(By.CSS_SELECTOR, "#boite button")
-                   if b.is_displayed()]
-        choisi = boutons[0] if bouton is None else next(b for b in boutons if b.text == bouton)
-        choisi.click()
+        """Clicks the box's button (its first when none is named). The
+        introduction box comes again for screen readers a while after the
+        page has loaded, as a new copy: a button found just before that is
+        found again."""
+        for essai in range(3):
+            try:
+                boutons = [b for b in self.d.find_elements(By.CSS_SELECTOR, "#boite button")
+                           if b.is_displayed()]
+                choisi = boutons[0] if bouton is None else next(b for b in boutons
+                                                                if b.text == bouton)
+                choisi.click()
+                break
+            except StaleElementReferenceException:
+                if essai == 2:
+                    raise
         self.calme()
 
     def boites(self):
