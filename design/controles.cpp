@@ -9,7 +9,7 @@ using enum Controle;
 namespace {
 
 // The panel's first text, which is also the answer box's first name.
-constexpr const char* question_sommet = texte_question(SorteQuestion::sommet).texte;
+constexpr const char* question_sommet = texte_question(premiere_sorte).texte;
 
 } // namespace
 
@@ -89,13 +89,7 @@ const std::array<TexteAccessible, 9> descriptions_accessibles = {{
 }};
 
 const char* nom_controle(Controle c) {
-    static constexpr std::array<const char*, nombre_controles> noms{
-        "Image1", "sommet0", "sommet1",  "sommet2", "cote1",    "cote2",        "cote0", "aire1",
-        "aire2",  "aire0",   "fleche",   "etape1",  "info1",    "etape2",       "info2", "etape3",
-        "info3",  "etape4",  "info4",    "Button1", "question", "case_reponse", "unite", "Button4",
-        "Memo1",  "etape5",  "resultat", "Button2", "Button3",  "Button5",
-    };
-    return noms[static_cast<std::size_t>(c)];
+    return noms_controles[static_cast<std::size_t>(c)];
 }
 
 const char* nom_genre_boite(GenreBoite g) {

@@ -12,39 +12,49 @@
 #include <cstdint>
 #include <string_view>
 
-enum class Controle : std::uint8_t {
-    Image1,
-    sommet0,
-    sommet1,
-    sommet2,
-    cote1,
-    cote2,
-    cote0,
-    aire1,
-    aire2,
-    aire0,
-    fleche,
-    etape1,
-    info1,
-    etape2,
-    info2,
-    etape3,
-    info3,
-    etape4,
-    info4,
-    Button1,
-    question,
-    case_reponse,
-    unite,
-    Button4,
-    Memo1,
-    etape5,
-    resultat,
-    Button2,
-    Button3,
-    Button5,
-};
-inline constexpr int nombre_controles = static_cast<int>(Controle::Button5) + 1;
+// Every control by its prescribed name, which is also its objectName: the
+// enum and the names both come from this one list.
+#define QUADRILO_CONTROLES(X)                                                                      \
+    X(Image1)                                                                                      \
+    X(sommet0)                                                                                     \
+    X(sommet1)                                                                                     \
+    X(sommet2)                                                                                     \
+    X(cote1)                                                                                       \
+    X(cote2)                                                                                       \
+    X(cote0)                                                                                       \
+    X(aire1)                                                                                       \
+    X(aire2)                                                                                       \
+    X(aire0)                                                                                       \
+    X(fleche)                                                                                      \
+    X(etape1)                                                                                      \
+    X(info1)                                                                                       \
+    X(etape2)                                                                                      \
+    X(info2)                                                                                       \
+    X(etape3)                                                                                      \
+    X(info3)                                                                                       \
+    X(etape4)                                                                                      \
+    X(info4)                                                                                       \
+    X(Button1)                                                                                     \
+    X(question)                                                                                    \
+    X(case_reponse)                                                                                \
+    X(unite)                                                                                       \
+    X(Button4)                                                                                     \
+    X(Memo1)                                                                                       \
+    X(etape5)                                                                                      \
+    X(resultat)                                                                                    \
+    X(Button2)                                                                                     \
+    X(Button3)                                                                                     \
+    X(Button5)
+
+#define QUADRILO_ENUMERATEUR(nom) nom,
+enum class Controle : std::uint8_t { QUADRILO_CONTROLES(QUADRILO_ENUMERATEUR) };
+#undef QUADRILO_ENUMERATEUR
+
+// The prescribed names, at the enum's values.
+#define QUADRILO_NOM(nom) #nom,
+inline constexpr std::array noms_controles{QUADRILO_CONTROLES(QUADRILO_NOM)};
+#undef QUADRILO_NOM
+inline constexpr int nombre_controles = static_cast<int>(noms_controles.size());
 
 // The prescribed name of a control, which is also its objectName.
 const char* nom_controle(Controle c);
@@ -88,11 +98,11 @@ struct DescriptionControle {
 
 extern const std::array<DescriptionControle, nombre_controles> controles;
 
-// The text of the introduction box (Button3Click), UTF-8. The page's build
-// reads it from the same file.
+// The text of the introduction box, UTF-8.
 inline constexpr std::string_view texte_introduction =
-#include "design/introduction.inc"
-    ;
+    "Ce programme est un assistant à la recherche de longueurs dans les triangles rectangles. "
+    "Complète les fenêtres à partir des données de ton exercice et tape ENTREE pour valider. "
+    "Utilise bien des lettres capitales.";
 
 // The three lines of Memo1.
 extern const std::array<const char*, 3> lignes_memo;

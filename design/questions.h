@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where each question stands on the sketch and what the panel asks. The logic
-// places the controls from here; the front-ends name the answer box from the
-// same table.
+// The spots of the sketch that the questions are about, and what the panel
+// asks there. The exercise's table of questions points each question at its
+// spot; the logic places the controls from it, and the front-ends name the
+// answer box after it.
 #pragma once
 
-#include "design/croquis.h"
+#include "design/dessin.h"
 
 #include <array>
 #include <cstdint>
@@ -29,27 +30,35 @@ constexpr const TexteQuestion& texte_question(SorteQuestion s) {
     return textes_questions[static_cast<std::size_t>(s)];
 }
 
-struct PlaceQuestion {
+// The first question asks for a vertex: the panel's stored text, the answer
+// box's first width and first name, and its first keyboard on a phone are
+// that kind's.
+inline constexpr SorteQuestion premiere_sorte = SorteQuestion::sommet;
+
+// One spot of the sketch: a vertex, a side or the square on a side.
+struct Repere {
     Point fleche; // the arrow's Left and Top in client-area pixels
     SorteQuestion sorte;
     const char* cible; // what the arrow points at, UTF-8
 };
 
-// Questions 1 to 11, at index question - 1. Questions 10 and 11 ask again
-// about the squares of 7 and 8, found by difference.
-inline constexpr std::array<PlaceQuestion, 11> places_questions{{
-    {{468, 134}, SorteQuestion::sommet, "le sommet de l'angle droit"},
-    {{432, 232}, SorteQuestion::sommet, "le sommet de gauche"},
-    {{598, 184}, SorteQuestion::sommet, "le sommet de droite"},
-    {{444, 200}, SorteQuestion::longueur, "le côté de gauche"},
-    {{532, 160}, SorteQuestion::longueur, "le côté de droite"},
-    {{516, 212}, SorteQuestion::longueur, "l'hypoténuse"},
-    {{404, 172}, SorteQuestion::aire, "le carré construit sur le côté de gauche"},
-    {{556, 108}, SorteQuestion::aire, "le carré construit sur le côté de droite"},
-    {{540, 292}, SorteQuestion::aire, "le carré construit sur l'hypoténuse"},
-    {{404, 172}, SorteQuestion::aire, "le carré construit sur le côté de gauche"},
-    {{556, 108}, SorteQuestion::aire, "le carré construit sur le côté de droite"},
-}};
+namespace reperes {
+using enum SorteQuestion;
+inline constexpr Repere sommet_angle_droit{{468, 134}, sommet, "le sommet de l'angle droit"};
+inline constexpr Repere sommet_gauche{{432, 232}, sommet, "le sommet de gauche"};
+inline constexpr Repere sommet_droit{{598, 184}, sommet, "le sommet de droite"};
+inline constexpr Repere cote_gauche{{444, 200}, longueur, "le côté de gauche"};
+inline constexpr Repere cote_droit{{532, 160}, longueur, "le côté de droite"};
+inline constexpr Repere hypotenuse{{516, 212}, longueur, "l'hypoténuse"};
+inline constexpr Repere carre_gauche{{404, 172}, aire, "le carré construit sur le côté de gauche"};
+inline constexpr Repere carre_droit{{556, 108}, aire, "le carré construit sur le côté de droite"};
+inline constexpr Repere carre_hypotenuse{{540, 292}, aire, "le carré construit sur l'hypoténuse"};
+
+inline constexpr std::array<const Repere*, 9> tous{
+    &sommet_angle_droit, &sommet_gauche, &sommet_droit, &cote_gauche,      &cote_droit,
+    &hypotenuse,         &carre_gauche,  &carre_droit,  &carre_hypotenuse,
+};
+} // namespace reperes
 
 // The arrow's width while a question is shown. The answer box stands right
 // above the arrow, at its Left; the unit box on the answer box's line, this

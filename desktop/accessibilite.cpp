@@ -10,8 +10,6 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-void (*signale_accessibilite)(QAccessibleEvent*) = &QAccessible::updateAccessibility;
-
 namespace {
 
 QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
@@ -22,10 +20,10 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* objet) {
     return nullptr;
 }
 
-// Qt's own announcement of the change would bypass signale_accessibilite:
-// it is held back, and the window's one goes out in its place.
+// Qt's own announcement of the change would bypass annonces: it is held
+// back, and the window's one goes out in its place.
 void change(QWidget* controle, const QString& texte, QString (QWidget::*lit)() const,
-            void (QWidget::*ecrit)(const QString&), QAccessible::Event quoi) {
+            void (QWidget::*ecrit)(const QString&), QAccessible::Event quoi, Annonces& annonces) {
     if ((controle->*lit)() == texte) {
         return;
     }
@@ -34,19 +32,23 @@ void change(QWidget* controle, const QString& texte, QString (QWidget::*lit)() c
     (controle->*ecrit)(texte);
     QAccessible::installUpdateHandler(precedent);
     QAccessibleEvent evenement(controle, quoi);
-    signale_accessibilite(&evenement);
+    annonces.signale(&evenement);
 }
 
 } // namespace
 
-void renomme(QWidget* controle, const QString& nom) {
-    change(controle, nom, &QWidget::accessibleName, &QWidget::setAccessibleName,
-           QAccessible::NameChanged);
+void AnnoncesQt::signale(QAccessibleEvent* evenement) {
+    QAccessible::updateAccessibility(evenement);
 }
 
-void redecrit(QWidget* controle, const QString& description) {
+void renomme(QWidget* controle, const QString& nom, Annonces& annonces) {
+    change(controle, nom, &QWidget::accessibleName, &QWidget::setAccessibleName,
+           QAccessible::NameChanged, annonces);
+}
+
+void redecrit(QWidget* controle, const QString& description, Annonces& annonces) {
     change(controle, description, &QWidget::accessibleDescription,
-           &QWidget::setAccessibleDescription, QAccessible::DescriptionChanged);
+           &QWidget::setAccessibleDescription, QAccessible::DescriptionChanged, annonces);
 }
 
 void installe_fabrique_accessible() {

@@ -16,14 +16,24 @@ class QWidget;
 // Where the window's accessibility events go: to assistive technology, or to
 // a test that listens (Qt itself sends none while no assistive technology
 // listens, as on the offscreen platform).
-extern void (*signale_accessibilite)(QAccessibleEvent* evenement);
+class Annonces {
+  public:
+    virtual ~Annonces() = default;
+    virtual void signale(QAccessibleEvent* evenement) = 0;
+};
+
+// To assistive technology, through Qt.
+class AnnoncesQt : public Annonces {
+  public:
+    void signale(QAccessibleEvent* evenement) override;
+};
 
 // Gives a control a new accessible name and announces it, once, through
-// signale_accessibilite; an unchanged name is not announced.
-void renomme(QWidget* controle, const QString& nom);
+// annonces; an unchanged name is not announced.
+void renomme(QWidget* controle, const QString& nom, Annonces& annonces);
 
 // The same for an accessible description.
-void redecrit(QWidget* controle, const QString& description);
+void redecrit(QWidget* controle, const QString& description, Annonces& annonces);
 
 // Gives every control its accessible name or description. Labels and buttons
 // keep their visible text as their name.

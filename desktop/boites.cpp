@@ -54,12 +54,12 @@ bool BoitesQt::affiche(GenreBoite type, const QString& titre, const QString& tex
         break;
     }
     if (type == GenreBoite::avertissement) {
-        oui = boite.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        QPushButton* non = boite.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        oui = boite.addButton(QString::fromLatin1(bouton_oui), QMessageBox::YesRole);
+        QPushButton* non = boite.addButton(QString::fromLatin1(bouton_non), QMessageBox::NoRole);
         boite.setDefaultButton(oui);
         boite.setEscapeButton(non);
     } else {
-        QPushButton* ok = boite.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = boite.addButton(QString::fromLatin1(bouton_ok), QMessageBox::AcceptRole);
         boite.setDefaultButton(ok);
         boite.setEscapeButton(ok);
     }

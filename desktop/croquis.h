@@ -5,7 +5,7 @@
 // sharp at every screen scale.
 #pragma once
 
-#include "design/croquis.h"
+#include "design/dessin.h"
 
 #include <QPoint>
 #include <QWidget>

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,8 +129,8 @@ QWidget* nouveau_controle(const DescriptionControle& d, QWidget* parent) {
 
 } // namespace
 
-TForm1::TForm1(Boites& boites, QString titre_application)
-    : vue_(*this, controles_, boites, std::move(titre_application)), programme_(vue_) {
+TForm1::TForm1(Boites& boites, Annonces& annonces, QString titre_application)
+    : vue_(*this, controles_, boites, annonces, std::move(titre_application)), programme_(vue_) {
     setWindowTitle(QString::fromLatin1(formulaire::titre));
     setObjectName(QString::fromLatin1(formulaire::nom));
     move(formulaire::gauche, formulaire::haut);
@@ -177,19 +179,21 @@ void TForm1::construit_controles() {
         controles_[static_cast<std::size_t>(d.id)] = w;
     }
 
-    std::array<QWidget*, 14> ordre{};
+    // The controls that take part in the tab order, by their place in it.
+    std::vector<std::pair<int, QWidget*>> ordre;
     for (const DescriptionControle& d : controles) {
         if (d.ordre_tabulation >= 0) {
-            ordre[static_cast<std::size_t>(d.ordre_tabulation)] = controle(d.id);
+            ordre.emplace_back(d.ordre_tabulation, controle(d.id));
         }
     }
+    std::sort(ordre.begin(), ordre.end());
     for (std::size_t i = 1; i < ordre.size(); ++i) {
-        setTabOrder(ordre[i - 1], ordre[i]);
+        setTabOrder(ordre[i - 1].second, ordre[i].second);
     }
 }
 
 void TForm1::relie_evenements() {
-    for (const Liaison& l : liaisons) {
+    for (const Liaison& l : Programme::liaisons) {
         const Controle c = l.controle; // clang 14 cannot capture a structured binding
         switch (l.evenement) {
         case Evenement::entree:
@@ -235,6 +239,7 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
     if (touche->key() != Qt::Key_Return && touche->key() != Qt::Key_Enter) {
         return QWidget::eventFilter(objet, evenement);
     }
+    const auto& liaisons = Programme::liaisons;
     const auto liaison = std::find_if(liaisons.begin(), liaisons.end(), [&](const Liaison& l) {
         return l.evenement == Evenement::entree && controle(l.controle) == objet;
     });

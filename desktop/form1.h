@@ -5,6 +5,7 @@
 // and the wiring of their events to the program.
 #pragma once
 
+#include "desktop/accessibilite.h"
 #include "desktop/boites.h"
 #include "desktop/vue_qt.h"
 #include "exercise/programme.h"
@@ -16,7 +17,7 @@ class TForm1 : public QWidget {
   public:
     // Builds every control hidden, then runs FormCreate: the introduction box
     // stands alone, before the window is shown.
-    TForm1(Boites& boites, QString titre_application);
+    TForm1(Boites& boites, Annonces& annonces, QString titre_application);
 
     QWidget* controle(Controle c) const { return controles_[static_cast<std::size_t>(c)]; }
     VueQt& vue() { return vue_; }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "desktop/accessibilite.h"
 #include "desktop/boites.h"
 #include "desktop/form1.h"
 
@@ -47,7 +48,8 @@ int main(int argc, char* argv[]) {
     // Lets Wayland and the task bar find the desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quadrilo.Quadrilo"));
     BoitesQt boites;
-    TForm1 Form1(boites, titre_depuis_fichier(QCoreApplication::applicationFilePath()));
+    AnnoncesQt annonces;
+    TForm1 Form1(boites, annonces, titre_depuis_fichier(QCoreApplication::applicationFilePath()));
     Form1.show();
     return QApplication::exec();
 }

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
-VueQt::VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, QString titre)
-    : fenetre_(fenetre), controles_(controles), boites_(boites), titre_(std::move(titre)) {}
+VueQt::VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, Annonces& annonces,
+             QString titre)
+    : fenetre_(fenetre), controles_(controles), boites_(boites), annonces_(annonces),
+      titre_(std::move(titre)) {}
 
 void VueQt::montre(Controle c) {
     controle(c)->show();
@@ -66,22 +68,22 @@ void VueQt::ecrit(Controle c, std::string_view texte) {
     }
     if (c == Controle::question) {
         QAccessibleEvent nouvelle(w, QAccessible::NameChanged);
-        signale_accessibilite(&nouvelle);
+        annonces_.signale(&nouvelle);
     }
 }
 
 // The answer box is named after the question and what the arrow shows, so a
 // screen reader reads the new question without the pupil leaving the box.
 // Each name is set, and its change announced, once the whole question stands.
-void VueQt::question_posee(std::uint8_t num_question) {
-    if (num_question < 1 || num_question > places_questions.size()) {
+void VueQt::question_posee(std::uint8_t /*num_question*/, const Repere* repere) {
+    if (repere == nullptr) {
         return;
     }
-    const QString cible = QString::fromUtf8(places_questions[num_question - 1u].cible);
-    renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible);
+    const QString cible = QString::fromUtf8(repere->cible);
+    renomme(controle(Controle::fleche), QString::fromUtf8(prefixe_nom_fleche) + cible, annonces_);
     const QString question = qobject_cast<QLabel*>(controle(Controle::question))->text();
     renomme(controle(Controle::case_reponse),
-            question + QStringLiteral(" (") + cible + QStringLiteral(")"));
+            question + QStringLiteral(" (") + cible + QStringLiteral(")"), annonces_);
 }
 
 std::string VueQt::lit(Controle c) const {
@@ -121,7 +123,7 @@ void VueQt::fixe_couleur(Controle c, Couleur couleur) {
             if (couleur == Couleur::clRed) {
                 d += QString::fromUtf8(suite_description_rouge);
             }
-            redecrit(w, d);
+            redecrit(w, d, annonces_);
         }
     }
 }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The view operations of the exercise, done on the window's Qt controls; the
-// boxes go through Boites.
+// boxes go through Boites, the accessibility events through Annonces.
 #pragma once
 
+#include "desktop/accessibilite.h"
 #include "desktop/boites.h"
 #include "exercise/vue.h"
 
@@ -18,7 +19,8 @@ class VueQt final : public Vue {
   public:
     using Controles = std::array<QWidget*, nombre_controles>;
 
-    VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, QString titre);
+    VueQt(QWidget& fenetre, const Controles& controles, Boites& boites, Annonces& annonces,
+          QString titre);
 
     const QString& titre_application() const { return titre_; }
 
@@ -32,7 +34,7 @@ class VueQt final : public Vue {
     void vide(Controle c) override;
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
-    void question_posee(std::uint8_t num_question) override;
+    void question_posee(std::uint8_t num_question, const Repere* repere) override;
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, GenreBoite genre) override;
     void boite_erreur(std::string_view texte) override;
@@ -44,5 +46,6 @@ class VueQt final : public Vue {
     QWidget& fenetre_;
     const Controles& controles_;
     Boites& boites_;
+    Annonces& annonces_;
     QString titre_;
 };

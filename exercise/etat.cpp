@@ -3,19 +3,24 @@
 
 #include "design/questions.h"
 #include "design/windows1252.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 
-void Resol::Button3Click() {
+void Programme::Logique::montre_introduction() {
     vue_.boite_message(utf8_vers_cp1252(texte_introduction));
 }
 
-void Resol::efface_recherche() {
-    for (int i = 1; i <= 3; ++i) {
-        vue_.cache(etiquette(i));
+void Programme::Logique::efface_recherche() {
+    // The vertex and area labels; the side labels are the sequence's to hide.
+    for (const Question& q : questions) {
+        if (!q.etiquette || q.repere->sorte == SorteQuestion::longueur) {
+            continue;
+        }
         // Only an area label is ever turned red, on the final screen.
-        vue_.fixe_couleur(etiquette(i + 6), Couleur::clWindowText);
-        vue_.cache(etiquette(i + 6));
+        if (q.repere->sorte == SorteQuestion::aire) {
+            vue_.fixe_couleur(*q.etiquette, Couleur::clWindowText);
+        }
+        vue_.cache(*q.etiquette);
     }
     vue_.cache(Controle::etape2);
     vue_.cache(Controle::info2);
@@ -33,13 +38,12 @@ void Resol::efface_recherche() {
     vue_.cache(Controle::Button2);
     vue_.cache(Controle::unite);
     vue_.cache(Controle::Button5);
-    vue_.fixe_largeur(Controle::case_reponse,
-                      texte_question(SorteQuestion::sommet).largeur_reponse);
+    vue_.fixe_largeur(Controle::case_reponse, texte_question(premiere_sorte).largeur_reponse);
 }
 
 // The side labels, the question controls, Button1, Button4 and Memo1 are
 // already hidden when Button2 can be clicked: the sequence hid them.
-void Resol::Button2Click() {
+void Programme::Logique::nouvelle_recherche() {
     vue_.avancement(Avancement::exercice_commence);
     efface_recherche();
     vue_.montre(Controle::etape1);

@@ -3,27 +3,40 @@
 
 #include "design/windows1252.h"
 #include "exercise/lettres.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 
 namespace {
 
 const std::string capitales = "Utilise des lettres capitales.";
 
+// The set-up lines as a report names them, the same for every pupil and
+// every exercise.
+const char* etape(Controle ligne) {
+    switch (ligne) {
+    case Controle::info1:
+        return "m1_nom_triangle";
+    case Controle::info2:
+        return "m2_angle_droit";
+    default:
+        return "m3_cote_cherche";
+    }
+}
+
 // A set-up line's verdict goes to the view before the message that explains
 // a refusal.
 void refuse(Vue& vue, Controle ligne, std::string_view texte, std::string_view message) {
-    vue.rapporte({Verdict::refusee, ligne, 0, texte});
+    vue.rapporte({Verdict::refusee, ligne, 0, etape(ligne), texte});
     vue.boite_message(message);
 }
 
 void accepte(Vue& vue, Controle ligne, std::string_view texte) {
-    vue.rapporte({Verdict::acceptee, ligne, 0, texte});
+    vue.rapporte({Verdict::acceptee, ligne, 0, etape(ligne), texte});
 }
 
 } // namespace
 
 // Only A to Z: accented capitals, small letters and digits are no capitals.
-bool Resol::majuscules(std::string_view texte) {
+bool Programme::Logique::majuscules(std::string_view texte) {
     for (const char c : texte) {
         const auto code = static_cast<unsigned char>(c);
         if (code <= 64 || code >= 91) {
@@ -33,20 +46,17 @@ bool Resol::majuscules(std::string_view texte) {
     return true;
 }
 
-bool Resol::est_sommet(std::string_view lettre, std::string_view nom) {
+bool Programme::Logique::est_sommet(std::string_view lettre, std::string_view nom) {
     return est_lettre(lettre, nom, 1) || est_lettre(lettre, nom, 2) || est_lettre(lettre, nom, 3);
 }
 
-std::string Resol::inverse(std::string_view nom) {
+std::string Programme::Logique::inverse(std::string_view nom) {
     std::string resultat(lettre(nom, 2));
     resultat += lettre(nom, 1);
     return resultat;
 }
 
-void Resol::info1KeyDown(int Key) {
-    if (Key != touche_entree) {
-        return;
-    }
+void Programme::Logique::valide_triangle() {
     const std::string triangle = vue_.lit(Controle::info1);
     // The length comes first, so "ab" is told to have three letters.
     if (triangle.size() != 3) {
@@ -66,10 +76,7 @@ void Resol::info1KeyDown(int Key) {
     vue_.donne_focus(Controle::info2);
 }
 
-void Resol::info2KeyDown(int Key) {
-    if (Key != touche_entree) {
-        return;
-    }
+void Programme::Logique::valide_angle_droit() {
     const std::string angle = vue_.lit(Controle::info2);
     if (angle.size() != 1) {
         refuse(vue_, Controle::info2, angle, "Il ne doit y avoir qu'une seule lettre.");
@@ -93,10 +100,7 @@ void Resol::info2KeyDown(int Key) {
     vue_.donne_focus(Controle::info3);
 }
 
-void Resol::info3KeyDown(int Key) {
-    if (Key != touche_entree) {
-        return;
-    }
+void Programme::Logique::valide_cote_cherche() {
     const std::string cherche = vue_.lit(Controle::info3);
     if (cherche.size() != 2) {
         refuse(vue_, Controle::info3, cherche, "Il doit y avoir deux lettres.");
@@ -126,13 +130,13 @@ void Resol::info3KeyDown(int Key) {
 
 // Runs only on the pupil's picking or typing, never on the program's own
 // setting of the text, so emptying the unit above does not show Button1.
-void Resol::info4Change() {
+void Programme::Logique::unite_choisie() {
     vue_.montre(Controle::Button1);
 }
 
 // The names are built from the texts as they stand now, tested or not; a
 // missing right-angle letter differs from every letter of the triangle.
-void Resol::nomme_cotes() {
+void Programme::Logique::nomme_cotes() {
     const std::string triangle = vue_.lit(Controle::info1);
     const std::string angle = vue_.lit(Controle::info2);
     cotes_[0].nom.clear();
@@ -149,7 +153,7 @@ void Resol::nomme_cotes() {
 
 // A later match replaces an earlier one; with no match the sought side stays
 // what it was.
-void Resol::trouve_cote_cherchee() {
+void Programme::Logique::trouve_cote_cherchee() {
     const std::string cherche = vue_.lit(Controle::info3);
     for (std::uint8_t i = 0; i < 3; ++i) {
         if (cherche == cotes_[i].nom || cherche == inverse(cotes_[i].nom)) {
@@ -158,7 +162,7 @@ void Resol::trouve_cote_cherchee() {
     }
 }
 
-void Resol::prepare_recherche() {
+void Programme::Logique::prepare_recherche() {
     nomme_cotes();
     trouve_cote_cherchee();
 }

@@ -3,24 +3,36 @@
 
 #include "exercise/programme.h"
 
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 
 #include <algorithm>
 
-const std::array<Liaison, 11> liaisons = {{
-    {Controle::info1, Evenement::entree, [](Resol& r) { r.info1KeyDown(touche_entree); }},
-    {Controle::info2, Evenement::entree, [](Resol& r) { r.info2KeyDown(touche_entree); }},
-    {Controle::info3, Evenement::entree, [](Resol& r) { r.info3KeyDown(touche_entree); }},
-    {Controle::case_reponse, Evenement::entree,
-     [](Resol& r) { r.case_reponseKeyDown(touche_entree); }},
-    {Controle::resultat, Evenement::entree, [](Resol& r) { r.case_reponseKeyDown(touche_entree); }},
-    {Controle::Button1, Evenement::clic, [](Resol& r) { r.Button1Click(); }},
-    {Controle::Button2, Evenement::clic, [](Resol& r) { r.Button2Click(); }},
-    {Controle::Button3, Evenement::clic, [](Resol& r) { r.Button3Click(); }},
-    {Controle::Button4, Evenement::clic, [](Resol& r) { r.Button4Click(); }},
-    {Controle::Button5, Evenement::clic, [](Resol& r) { r.Button5Click(); }},
-    {Controle::info4, Evenement::changement, [](Resol& r) { r.info4Change(); }},
+struct Programme::Gestionnaire {
+    Liaison liaison;
+    void (Logique::*action)();
+};
+
+const std::array<Programme::Gestionnaire, Programme::nombre_liaisons> Programme::gestionnaires_ = {{
+    {{Controle::info1, Evenement::entree}, &Logique::valide_triangle},
+    {{Controle::info2, Evenement::entree}, &Logique::valide_angle_droit},
+    {{Controle::info3, Evenement::entree}, &Logique::valide_cote_cherche},
+    {{Controle::case_reponse, Evenement::entree}, &Logique::valide_reponse},
+    {{Controle::resultat, Evenement::entree}, &Logique::valide_reponse},
+    {{Controle::Button1, Evenement::clic}, &Logique::commence_recherche},
+    {{Controle::Button2, Evenement::clic}, &Logique::nouvelle_recherche},
+    {{Controle::Button3, Evenement::clic}, &Logique::montre_introduction},
+    {{Controle::Button4, Evenement::clic}, &Logique::montre_reponse_attendue},
+    {{Controle::Button5, Evenement::clic}, &Logique::rappelle_theoreme},
+    {{Controle::info4, Evenement::changement}, &Logique::unite_choisie},
 }};
+
+const std::array<Liaison, Programme::nombre_liaisons> Programme::liaisons = [] {
+    std::array<Liaison, nombre_liaisons> l{};
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        l[i] = gestionnaires_[i].liaison;
+    }
+    return l;
+}();
 
 const char* nom_evenement(Evenement e) {
     switch (e) {
@@ -34,35 +46,36 @@ const char* nom_evenement(Evenement e) {
     return "";
 }
 
-Programme::Programme(Vue& vue) : vue_(vue), resol_(std::make_unique<Resol>(vue)) {}
+Programme::Programme(Vue& vue) : vue_(vue), logique_(std::make_unique<Logique>(vue)) {}
 
 Programme::~Programme() = default;
 
 void Programme::demarre() noexcept {
-    distribue([this] { resol_->Button3Click(); });
-    distribue([this] { resol_->Button2Click(); });
+    distribue([this] { logique_->montre_introduction(); });
+    distribue([this] { logique_->nouvelle_recherche(); });
     vue_.donne_focus(Controle::info1);
 }
 
 void Programme::evenement(Evenement e, Controle c) noexcept {
-    const auto liaison = std::find_if(liaisons.begin(), liaisons.end(), [&](const Liaison& l) {
-        return l.controle == c && l.evenement == e;
-    });
-    if (liaison != liaisons.end()) {
-        distribue([&] { liaison->gestionnaire(*resol_); });
+    const auto g =
+        std::find_if(gestionnaires_.begin(), gestionnaires_.end(), [&](const Gestionnaire& x) {
+            return x.liaison.controle == c && x.liaison.evenement == e;
+        });
+    if (g != gestionnaires_.end()) {
+        distribue([&] { (logique_.get()->*g->action)(); });
     }
 }
 
 std::uint8_t Programme::num_question() const {
-    return resol_->num_question();
+    return logique_->num_question();
 }
 
 std::uint8_t Programme::cote_cherchee() const {
-    return resol_->cote_cherchee();
+    return logique_->cote_cherchee();
 }
 
 const std::array<Cote, 3>& Programme::cotes() const {
-    return resol_->cotes();
+    return logique_->cotes();
 }
 
 // The error box's text: a full stop is added when the message's last

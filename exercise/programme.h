@@ -11,43 +11,39 @@
 #include "exercise/vue.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
 
-// The key code of Enter as the key-down handlers receive it; a front-end maps
-// its own key to it.
-inline constexpr int touche_entree = 13;
-
-// What reaches a handler: Enter in an edit box (its key-down handler acts on
-// Enter alone), a click on a button, the pupil's change of the unit box.
+// What reaches a handler: Enter in an edit box, a click on a button, the
+// pupil's change of the unit box.
 enum class Evenement : std::uint8_t { entree, clic, changement };
 
 // The front-end's name for an event, which the page's script wires to the
 // browser's own.
 const char* nom_evenement(Evenement e);
 
-class Resol;
-
-// A control's event and the handler it runs.
+// A control's event that runs a handler of the exercise.
 struct Liaison {
     Controle controle;
     Evenement evenement;
-    void (*gestionnaire)(Resol&);
 };
-// Every control whose event runs a handler: the program dispatches from it,
-// the front-ends wire their events from it.
-extern const std::array<Liaison, 11> liaisons;
 
 class Programme {
   public:
+    // Every control whose event runs a handler: the front-ends wire their
+    // events from it.
+    static constexpr std::size_t nombre_liaisons = 11;
+    static const std::array<Liaison, nombre_liaisons> liaisons;
+
     explicit Programme(Vue& vue);
     ~Programme();
     Programme(const Programme&) = delete;
     Programme& operator=(const Programme&) = delete;
 
-    // FormCreate: the introduction box alone on the screen, the reset, the
+    // The start-up: the introduction box alone on the screen, the reset, the
     // focus in info1.
     void demarre() noexcept;
 
@@ -55,21 +51,9 @@ class Programme {
     // nothing.
     void evenement(Evenement e, Controle c) noexcept;
 
-    // Runs one handler; an exception that escapes it is shown in the error
-    // box and the program goes on.
-    template <class Gestionnaire> void distribue(Gestionnaire&& gestionnaire) noexcept {
-        try {
-            gestionnaire();
-        } catch (const std::exception& e) {
-            montre_erreur(e.what());
-        } catch (...) {
-            montre_erreur("Unknown exception");
-        }
-    }
-
-    // The question the pupil is at (0 before the first, 12 on the final
-    // screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
-    // the pupil reads off the arrow and the red area.
+    // The question the pupil is at (0 before the first, the last on the
+    // final screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2),
+    // which the pupil reads off the arrow and the red area.
     std::uint8_t num_question() const;
     std::uint8_t cote_cherchee() const;
     // The sides as named at the start and measured so far ([0] hypotenuse,
@@ -78,8 +62,25 @@ class Programme {
     const std::array<Cote, 3>& cotes() const;
 
   private:
+    // The exercise's logic, which only the program reaches.
+    class Logique;
+    // Each liaison with the handler it runs.
+    struct Gestionnaire;
+    static const std::array<Gestionnaire, nombre_liaisons> gestionnaires_;
+
+    // Runs one handler; an exception that escapes it is shown in the error
+    // box and the program goes on.
+    template <class Action> void distribue(Action&& action) noexcept {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            montre_erreur(e.what());
+        } catch (...) {
+            montre_erreur("Unknown exception");
+        }
+    }
     void montre_erreur(std::string message) noexcept;
 
     Vue& vue_;
-    std::unique_ptr<Resol> resol_;
+    std::unique_ptr<Logique> logique_;
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "design/windows1252.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
@@ -18,23 +18,22 @@ constexpr std::string_view reponse_attendue = u8"La réponse attendue est "_cp12
 
 } // namespace
 
-void Resol::case_reponseKeyDown(int Key) {
-    if (Key != touche_entree) {
-        return;
-    }
+void Programme::Logique::valide_reponse() {
     const std::uint8_t q = num_question_;
-    const bool acceptee = verifie_reponse();
-    const Controle boite = q == 12 ? Controle::resultat : Controle::case_reponse;
-    vue_.rapporte({acceptee ? Verdict::acceptee : Verdict::refusee, boite, q, vue_.lit(boite)});
-    if (acceptee) {
-        question_suivante();
+    const Question* posee = question_en_cours();
+    const Controle boite = posee != nullptr ? boite_reponse(*posee) : Controle::case_reponse;
+    const Jugement jugement = verifie_reponse();
+    vue_.rapporte({jugement.acceptee ? Verdict::acceptee : Verdict::refusee, boite, q, etape(),
+                   vue_.lit(boite)});
+    if (jugement.acceptee) {
+        question_suivante(jugement.nombre);
     } else {
         message_erreur();
     }
 }
 
 // Each hint describes the answer just judged: the flags are cleared once read.
-void Resol::message_erreur() {
+void Programme::Logique::message_erreur() {
     const bool longueur_trop_grande = std::exchange(longueur_trop_grande_, false);
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
@@ -72,7 +71,7 @@ void Resol::message_erreur() {
 
 // The hypotenuse was not longer than the known leg: offer to give both
 // lengths again, from the known leg's question.
-void Resol::reprise_des_longueurs() {
+void Programme::Logique::reprise_des_longueurs() {
     const bool oui =
         vue_.boite_dialogue(u8"L'hypoténuse ne peut pas être plus courte qu'un petit côté. "
                             "Clique sur \"Yes\" si tu veux recommencer toute la saisie "
@@ -84,19 +83,20 @@ void Resol::reprise_des_longueurs() {
     }
     vue_.ecrit(Controle::cote1, "");
     vue_.ecrit(Controle::cote2, "");
-    num_question_ = 3;
+    // The advance goes on from the question before the first length.
+    num_question_ = premiere_question(SorteQuestion::longueur) - 1;
     reprise_ = true;
     hypotenuse_trop_courte_ = false;
     question_suivante();
 }
 
-void Resol::revele(Etendu valeur) {
+void Programme::Logique::revele(Etendu valeur) {
     vue_.boite_message(std::string(reponse_attendue) + nombre_en_texte(valeur, separateur_decimal));
 }
 
 // Shows the expected value and nothing more: the pupil still types it.
-void Resol::Button4Click() {
-    vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, {}});
+void Programme::Logique::montre_reponse_attendue() {
+    vue_.rapporte({Verdict::aide, Controle::Button4, num_question_, etape(), {}});
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
         return;
@@ -122,8 +122,8 @@ void Resol::Button4Click() {
     }
 }
 
-void Resol::Button5Click() {
-    vue_.rapporte({Verdict::aide, Controle::Button5, num_question_, {}});
+void Programme::Logique::rappelle_theoreme() {
+    vue_.rapporte({Verdict::aide, Controle::Button5, num_question_, etape(), {}});
     vue_.boite_message(u8"Dans un triangle rectangle, le carré de l'hypoténuse est "
                        "égal à la somme des carrés des deux autres côtés."_cp1252);
 }

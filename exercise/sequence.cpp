@@ -4,7 +4,7 @@
 #include "design/questions.h"
 #include "design/windows1252.h"
 #include "exercise/lettres.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
@@ -16,13 +16,14 @@ namespace {
 
 constexpr std::string_view carre_unite = u8" ²"_cp1252;
 
+// The kind of a question that points at a spot.
 SorteQuestion sorte(int q) {
-    return places_questions.at(static_cast<std::size_t>(q - 1)).sorte;
+    return question(q).repere->sorte;
 }
 
 } // namespace
 
-void Resol::Button1Click() {
+void Programme::Logique::commence_recherche() {
     prepare_recherche();
     vue_.boite_message(u8"Réponds à chaque question en regardant bien le croquis. "
                        "Ecris ta réponse dans la fenêtre et tape sur la touche "
@@ -35,26 +36,26 @@ void Resol::Button1Click() {
     question_suivante();
 }
 
-void Resol::debut_questions() {
+void Programme::Logique::debut_questions() {
     num_question_ = 0;
     vue_.fixe_largeur(Controle::fleche, largeur_fleche);
     vue_.montre(Controle::fleche);
     vue_.montre(Controle::case_reponse);
     vue_.donne_focus(Controle::case_reponse);
     vue_.montre(Controle::question);
-    vue_.ecrit(Controle::question, utf8_vers_cp1252(texte_question(SorteQuestion::sommet).texte));
+    vue_.ecrit(Controle::question, utf8_vers_cp1252(texte_question(premiere_sorte).texte));
     vue_.ecrit(Controle::unite, vue_.lit(Controle::info4));
 }
 
-// Entered with the number of the question just accepted (0 at the start).
-// The steps run in this order on purpose: the questions asked for one sought
-// side only are passed over first; the hidden label follows the number
-// reached then, and the text, width and " ²" every number on the way, so they
-// also take effect for a question about the sought side that is skipped at
-// once.
-void Resol::question_suivante() {
+// Entered with the number of the question just accepted (0 at the start),
+// and with the number its check read, for a length. The steps run in this
+// order on purpose: the questions asked for one sought side only are passed
+// over first; the hidden label follows the number reached then, and the text,
+// width and " ²" every number on the way, so they also take effect for a
+// question about the sought side that is skipped at once.
+void Programme::Logique::question_suivante(Etendu nombre) {
     std::uint8_t& q = num_question_;
-    if (q >= 12) {
+    if (q >= derniere_question) {
         reussite();
         return;
     }
@@ -73,43 +74,51 @@ void Resol::question_suivante() {
             }
             vue_.montre(*faite.etiquette);
         }
-        applique(faite);
+        applique(faite, nombre);
     }
 
     ++q;
-    while (q < 12 && question(q).seulement_si && question(q).seulement_si != cote_cherchee_) {
+    while (q < derniere_question && question(q).seulement_si &&
+           question(q).seulement_si != cote_cherchee_) {
         ++q;
     }
     if (const auto cachee = question(q).cachee) {
         vue_.cache(*cachee);
     }
     arrive_a(q);
-    while (q < 12 && question(q).sautee_si == cote_cherchee_) {
+    while (q < derniere_question && question(q).sautee_si == cote_cherchee_) {
         ++q;
         arrive_a(q);
     }
 
-    if (q >= 12) {
+    const Repere* repere = question(q).repere;
+    if (repere == nullptr) {
         etape_finale();
         return;
     }
-    const Point f = places_questions[q - 1u].fleche;
+    const Point f = repere->fleche;
     vue_.place(Controle::fleche, f.x, f.y);
     vue_.vide(Controle::case_reponse);
     vue_.place(Controle::case_reponse, f.x, f.y - case_reponse_au_dessus);
     vue_.place(Controle::unite, f.x + unite_a_droite, f.y - case_reponse_au_dessus);
-    vue_.question_posee(q);
+    vue_.question_posee(q, repere);
 }
 
-const Question* Resol::question_en_cours() const {
-    if (num_question_ < 1 || std::size_t{num_question_} > questions.size()) {
+const Question* Programme::Logique::question_en_cours() const {
+    if (num_question_ < 1 || num_question_ > derniere_question) {
         return nullptr;
     }
     return &question(num_question_);
 }
 
+// The step of the question being asked, as a report names it.
+const char* Programme::Logique::etape() const {
+    const Question* posee = question_en_cours();
+    return posee != nullptr ? posee->etape : "q00";
+}
+
 // What the accepted answer brings to the state.
-void Resol::applique(const Question& faite) {
+void Programme::Logique::applique(const Question& faite, Etendu nombre) {
     switch (faite.suite) {
     case Suite::rien:
         break;
@@ -124,18 +133,11 @@ void Resol::applique(const Question& faite) {
             }
         }
         break;
-    case Suite::mesure: {
-        // The check accepted this text as a number whose square fits.
-        const std::size_t i = faite.cote;
-        cotes_[i].longueur = texte_en_nombre(vue_.lit(Controle::case_reponse), separateur_decimal);
-        carres_[i] = produit(cotes_[i].longueur, cotes_[i].longueur);
-        // With the hypotenuse sought, its square is the sum as soon as both
-        // legs are known; the check made sure that it fits.
-        if (i == 2 && cote_cherchee_ == 0) {
-            carres_[0] = somme(carres_[1], carres_[2]);
-        }
+    case Suite::mesure:
+        // The check made sure that the squares can be computed.
+        cotes_[faite.cote].longueur = nombre;
+        carres_ = carres_avec(nombre, faite.cote);
         break;
-    }
     case Suite::carre_cherche:
         if (cote_cherchee_ == 1) {
             carres_[1] = difference(carres_[0], carres_[2]);
@@ -146,10 +148,21 @@ void Resol::applique(const Question& faite) {
     }
 }
 
+// The squares once this side's length is known. With the hypotenuse sought,
+// its square is the sum as soon as side 2 is known.
+std::array<Etendu, 3> Programme::Logique::carres_avec(Etendu longueur, std::uint8_t cote) const {
+    std::array<Etendu, 3> carres = carres_;
+    carres.at(cote) = produit(longueur, longueur);
+    if (cote == 2 && cote_cherchee_ == 0) {
+        carres[0] = somme(carres[1], carres[2]);
+    }
+    return carres;
+}
+
 // The first question of a kind brings its text, the answer box's width and,
 // for the lengths, the unit box, which from the areas on ends in " ²".
-void Resol::arrive_a(std::uint8_t q) {
-    if (q < 2 || q >= 12 || sorte(q) == sorte(q - 1)) {
+void Programme::Logique::arrive_a(std::uint8_t q) {
+    if (q < 2 || question(q).repere == nullptr || sorte(q) == sorte(q - 1)) {
         return;
     }
     const TexteQuestion& t = texte_question(sorte(q));
@@ -163,15 +176,16 @@ void Resol::arrive_a(std::uint8_t q) {
     }
 }
 
-void Resol::etape_finale() {
+void Programme::Logique::etape_finale() {
     vue_.cache(Controle::question);
     vue_.cache(Controle::case_reponse);
     vue_.cache(Controle::fleche);
-    vue_.question_posee(0);
+    vue_.question_posee(0, nullptr);
 
     // The area whose root is the answer, in red. With a leg sought it is the
-    // difference computed after question 9, which the pupil typed at 10 or 11
-    // but which no advance wrote; unite still ends in " ²" here.
+    // difference computed after the hypotenuse's square, which the pupil typed
+    // at the question by difference but which no advance wrote; unite still
+    // ends in " ²" here.
     if (cote_cherchee_ == 0) {
         vue_.fixe_couleur(Controle::aire0, Couleur::clRed);
     } else if (cote_cherchee_ == 1 || cote_cherchee_ == 2) {
@@ -190,7 +204,7 @@ void Resol::etape_finale() {
     vue_.donne_focus(Controle::resultat);
 }
 
-void Resol::reussite() {
+void Programme::Logique::reussite() {
     vue_.avancement(Avancement::cote_trouve);
     vue_.boite_message(u8"C'est bien. Tu peux passer à la rédaction ou chercher un "
                        "nouvel exercice. Dans ce cas, clique sur le bouton "

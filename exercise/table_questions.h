@@ -3,11 +3,12 @@
 
 // Each question of the sequence in one row: what its answer is checked
 // against, where the accepted answer goes, what accepting it does, when it is
-// skipped or asked only, and the hint for a wrong answer. Where the arrow
-// points and what the panel asks are the form's (design/questions.h).
+// skipped or asked only, and the hint for a wrong answer; where the arrow
+// points (a spot of the form, design/questions.h) and how a report names it.
 #pragma once
 
 #include "design/controles.h"
+#include "design/questions.h"
 #include "design/windows1252.h"
 
 #include <array>
@@ -58,6 +59,14 @@ constexpr std::string_view indice_racine =
     "valeur approchée au dixième près."_cp1252;
 
 struct Question {
+    // The spot the arrow points at; none for the sought length, asked on the
+    // final screen in resultat.
+    const Repere* repere;
+    // The step's name in a report, the same for every pupil and every
+    // exercise: the question's number and what it asks, side 1 being the leg
+    // on the left of the sketch. Letters, digits and "_" only, as a SCORM 1.2
+    // identifier takes them.
+    const char* etape;
     Attente attente;
     // The side (0 hypotenuse, 1 side 1, 2 side 2) whose length or area is asked.
     std::uint8_t cote;
@@ -80,37 +89,86 @@ struct Question {
     std::string_view indice_si_cherche = {};
 };
 
-// Questions 1 to 12, at index question - 1. Questions 10 and 11 ask again for
-// the squares of 7 and 8, found by difference; 12 asks for the sought side on
-// the final screen.
-inline constexpr std::array<Question, 12> questions = [] {
+// The questions in the order they are asked, question q at index q - 1: one
+// row each, and nothing else in the program counts them. The last asks for
+// the sought side on the final screen; 10 and 11 ask again for the squares of
+// 7 and 8, found by difference.
+inline constexpr auto questions = [] {
     using enum Attente;
     using enum Controle;
     using enum Suite;
+    using namespace reperes;
     // clang-format off
-    return std::array<Question, 12>{{
-    //   attente         cote etiquette suite          cachee sautee_si seulement_si indice
-        {angle_droit,    0,   sommet0,  rien,          {},    {},       {},          indice_angle_droit},
-        {sommet,         0,   sommet1,  oriente_cotes, {},    {},       {},          indice_sommet},
-        {dernier_sommet, 0,   sommet2,  rien,          {},    {},       {},          indice_dernier_sommet},
-        {longueur,       1,   cote1,    mesure,        {},    1,        {},          pas_un_nombre},
-        {longueur,       2,   cote2,    mesure,        {},    2,        {},          pas_un_nombre},
-        {longueur,       0,   cote0,    mesure,        {},    0,        {},          pas_une_longueur},
-        {aire,           1,   aire1,    rien,          {},    1,        {},          aire_mal_calculee},
-        {aire,           2,   aire2,    rien,          cote1, 2,        {},          aire_mal_calculee},
-        {aire,           0,   aire0,    carre_cherche, cote2, {},       {},          aire_mal_calculee, somme_des_aires},
-        {aire,           1,   {},       rien,          cote1, {},       1,           difference_des_aires},
-        {aire,           2,   {},       rien,          cote2, {},       2,           difference_des_aires},
-        {racine,         0,   {},       rien,          cote0, {},       {},          indice_racine},
-    }};
+    return std::array{
+    //            repere               etape                                   attente         cote etiquette suite          cachee sautee_si seulement_si indice
+        Question{&sommet_angle_droit, "q01_sommet_angle_droit",               angle_droit,    0,   sommet0,  rien,          {},    {},       {},          indice_angle_droit},
+        Question{&sommet_gauche,      "q02_sommet_gauche",                    sommet,         0,   sommet1,  oriente_cotes, {},    {},       {},          indice_sommet},
+        Question{&sommet_droit,       "q03_sommet_droit",                     dernier_sommet, 0,   sommet2,  rien,          {},    {},       {},          indice_dernier_sommet},
+        Question{&cote_gauche,        "q04_longueur_cote_gauche",             longueur,       1,   cote1,    mesure,        {},    1,        {},          pas_un_nombre},
+        Question{&cote_droit,         "q05_longueur_cote_droit",              longueur,       2,   cote2,    mesure,        {},    2,        {},          pas_un_nombre},
+        Question{&hypotenuse,         "q06_longueur_hypotenuse",              longueur,       0,   cote0,    mesure,        {},    0,        {},          pas_une_longueur},
+        Question{&carre_gauche,       "q07_aire_carre_gauche",                aire,           1,   aire1,    rien,          {},    1,        {},          aire_mal_calculee},
+        Question{&carre_droit,        "q08_aire_carre_droit",                 aire,           2,   aire2,    rien,          cote1, 2,        {},          aire_mal_calculee},
+        Question{&carre_hypotenuse,   "q09_aire_carre_hypotenuse",            aire,           0,   aire0,    carre_cherche, cote2, {},       {},          aire_mal_calculee, somme_des_aires},
+        Question{&carre_gauche,       "q10_aire_carre_gauche_par_difference", aire,           1,   {},       rien,          cote1, {},       1,           difference_des_aires},
+        Question{&carre_droit,        "q11_aire_carre_droit_par_difference",  aire,           2,   {},       rien,          cote2, {},       2,           difference_des_aires},
+        Question{nullptr,             "q12_longueur_cherchee",                racine,         0,   {},       rien,          cote0, {},       {},          indice_racine},
+    };
     // clang-format on
 }();
+
+// The number of the last question, the sought length on the final screen.
+inline constexpr auto derniere_question = static_cast<std::uint8_t>(questions.size());
 
 constexpr const Question& question(int q) {
     return questions.at(static_cast<std::size_t>(q - 1));
 }
 
-// The label of questions 1 to 9.
-constexpr Controle etiquette(int q) {
-    return *question(q).etiquette;
+// Where the pupil types the answer: the box above the arrow, or resultat on
+// the final screen.
+constexpr Controle boite_reponse(const Question& q) {
+    return q.repere != nullptr ? Controle::case_reponse : Controle::resultat;
 }
+
+// What a question's check reads: the kind of its spot, or the root on the
+// final screen.
+constexpr bool attente_de_sorte(Attente a, SorteQuestion s) {
+    switch (a) {
+    case Attente::angle_droit:
+    case Attente::sommet:
+    case Attente::dernier_sommet:
+        return s == SorteQuestion::sommet;
+    case Attente::longueur:
+        return s == SorteQuestion::longueur;
+    case Attente::aire:
+        return s == SorteQuestion::aire;
+    case Attente::racine:
+        return false;
+    }
+    return false;
+}
+
+// The number of the first question of a kind.
+constexpr std::uint8_t premiere_question(SorteQuestion s) {
+    for (std::uint8_t q = 1; q <= derniere_question; ++q) {
+        if (question(q).repere != nullptr && question(q).repere->sorte == s) {
+            return q;
+        }
+    }
+    return 0;
+}
+
+// The rows agree with the form: every question before the last points at a
+// spot whose kind its check reads, the last is the root on the final screen,
+// written on no label, and the first is of the kind the form starts with.
+static_assert([] {
+    for (std::uint8_t q = 1; q < derniere_question; ++q) {
+        const Question& r = question(q);
+        if (r.repere == nullptr || !attente_de_sorte(r.attente, r.repere->sorte)) {
+            return false;
+        }
+    }
+    const Question& derniere = question(derniere_question);
+    return derniere.repere == nullptr && derniere.attente == Attente::racine && !derniere.etiquette;
+}());
+static_assert(question(1).repere->sorte == premiere_sorte);

@@ -3,7 +3,7 @@
 
 #include "design/controles.h"
 #include "exercise/lettres.h"
-#include "exercise/resol.h"
+#include "exercise/logique.h"
 #include "exercise/table_questions.h"
 #include "numtext/numtext.h"
 
@@ -20,10 +20,10 @@ constexpr Etendu tolerance = Etendu::depuis_bits(0x3FFB, 0xCCCCCCCCCCCCCCCD);
 
 } // namespace
 
-bool Resol::verifie_reponse() {
+Programme::Logique::Jugement Programme::Logique::verifie_reponse() {
     const Question* posee = question_en_cours();
     if (posee == nullptr) {
-        return false;
+        return {};
     }
     const std::string reponse = vue_.lit(Controle::case_reponse);
     const std::string& hypotenuse = cotes_[0].nom;
@@ -32,11 +32,11 @@ bool Resol::verifie_reponse() {
         est_lettre(reponse, hypotenuse, 1) || est_lettre(reponse, hypotenuse, 2);
     switch (posee->attente) {
     case Attente::angle_droit:
-        return reponse == vue_.lit(Controle::info2);
+        return {reponse == vue_.lit(Controle::info2)};
     case Attente::sommet:
-        return sommet_hypotenuse;
+        return {sommet_hypotenuse};
     case Attente::dernier_sommet:
-        return sommet_hypotenuse && reponse != vue_.lit(Controle::sommet1);
+        return {sommet_hypotenuse && reponse != vue_.lit(Controle::sommet1)};
     case Attente::longueur:
     case Attente::aire:
     case Attente::racine:
@@ -44,79 +44,65 @@ bool Resol::verifie_reponse() {
     }
     // A fault of the check's own arithmetic rejects the answer, without a
     // flag: EMathError is the one failure caught here. A text that is no
-    // number never throws, the reading says so (EConvertError is the
-    // advance's, after the check passed the text).
+    // number never throws, the reading says so.
     try {
-        return verifie_nombre();
+        return verifie_nombre(*posee);
     } catch (const EMathError&) {
-        return false;
+        return {};
     }
 }
 
-// The checks of questions 4 to 12; the arithmetic may throw.
-bool Resol::verifie_nombre() {
-    const Question& posee = question(num_question_);
-    if (posee.attente == Attente::racine) {
-        const std::optional<Etendu> lue =
-            lit_nombre(vue_.lit(Controle::resultat), separateur_decimal);
-        if (!lue) {
-            return false;
-        }
-        if (verifie_racine(*lue, carres_[cote_cherchee_])) {
-            return true;
-        }
-        reponse_fausse_ = true;
-        return false;
-    }
-
-    const std::string reponse = vue_.lit(Controle::case_reponse);
+// The checks of the lengths, the areas and the root; the arithmetic may
+// throw.
+Programme::Logique::Jugement Programme::Logique::verifie_nombre(const Question& posee) {
+    const std::string reponse = vue_.lit(boite_reponse(posee));
     const std::optional<Etendu> lue = lit_nombre(reponse, separateur_decimal);
     if (!lue) {
-        return false;
+        return {};
     }
     const Etendu valeur = *lue;
-    if (posee.attente == Attente::longueur) {
+    switch (posee.attente) {
+    case Attente::longueur:
         if (posee.cote == 0) {
             const Etendu connu = cote_cherchee_ == 1 ? cotes_[2].longueur : cotes_[1].longueur;
             if (!superieur(valeur, connu)) {
                 hypotenuse_trop_courte_ = true;
-                return false;
+                return {};
             }
         }
-        if (!carre_utilisable(valeur, posee.cote)) {
+        // The advance squares the length; here it must fit.
+        try {
+            static_cast<void>(carres_avec(valeur, posee.cote));
+        } catch (const EMathError&) {
             longueur_trop_grande_ = true;
-            return false;
+            return {};
         }
-        return true;
-    }
-
-    // Areas are judged on their text: the pupil must write exactly what
-    // nombre_en_texte writes for the expected value. With the hypotenuse
-    // sought its square is already the sum of the legs' (question 5); with a
-    // leg sought, the leg's square is already the difference (question 9).
-    if (reponse == nombre_en_texte(carres_[posee.cote], separateur_decimal)) {
-        return true;
+        return {true, valeur};
+    case Attente::racine:
+        if (verifie_racine(valeur, carres_[cote_cherchee_])) {
+            return {true, valeur};
+        }
+        break;
+    case Attente::aire:
+        // Areas are judged on their text: the pupil must write exactly what
+        // nombre_en_texte writes for the expected value. With the hypotenuse
+        // sought its square is already the sum of the legs'; with a leg
+        // sought, the leg's square is already the difference.
+        if (reponse == nombre_en_texte(carres_[posee.cote], separateur_decimal)) {
+            return {true, valeur};
+        }
+        break;
+    case Attente::angle_droit:
+    case Attente::sommet:
+    case Attente::dernier_sommet:
+        // Judged on their letters, never here.
+        return {};
     }
     reponse_fausse_ = true;
-    return false;
+    return {};
 }
 
-// Whether the advance can square this length and, for side 2 with the
-// hypotenuse sought, add the square to the first one, within the extended
-// range.
-bool Resol::carre_utilisable(Etendu longueur, std::uint8_t cote) const {
-    try {
-        const Etendu carre = produit(longueur, longueur);
-        if (cote == 2 && cote_cherchee_ == 0) {
-            static_cast<void>(somme(carres_[1], carre));
-        }
-        return true;
-    } catch (const EMathError&) {
-        return false;
-    }
-}
-
-bool Resol::verifie_racine(Etendu reponse, Etendu aire) {
+bool Programme::Logique::verifie_racine(Etendu reponse, Etendu aire) {
     const Etendu r = racine(aire);
     if (racine_approchee(r, aire)) {
         valeur_approchee_ = true;
@@ -130,7 +116,7 @@ bool Resol::verifie_racine(Etendu reponse, Etendu aire) {
 
 // A root with a fractional part is approximate only when its text is longer
 // than the area's: 2,5 for 6,25 must be given exactly.
-bool Resol::racine_approchee(Etendu racine, Etendu aire) {
+bool Programme::Logique::racine_approchee(Etendu racine, Etendu aire) {
     const std::string texte_racine = nombre_en_texte(racine, separateur_decimal);
     return texte_racine.find(separateur_decimal) != std::string::npos &&
            texte_racine.size() > nombre_en_texte(aire, separateur_decimal).size();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "design/controles.h"
+#include "design/questions.h"
 
 #include <cstdint>
 #include <string>
@@ -24,8 +25,11 @@ struct Rapport {
     // The box whose text was judged (info1, info2, info3, case_reponse,
     // resultat), or the help button clicked (Button4, Button5).
     Controle controle;
-    // The question asked then, 1 to 12; 0 for a set-up line.
+    // The question asked then, from 1; 0 for a set-up line.
     std::uint8_t num_question;
+    // The step's name, the same for every pupil and every exercise: the
+    // set-up line's or the question's.
+    const char* etape;
     // The text judged, as typed; empty for a help.
     std::string_view reponse;
 };
@@ -48,8 +52,9 @@ class Vue {
     virtual void donne_focus(Controle c) = 0;
     virtual void active(Controle c, bool actif) = 0;
     // The arrow, the answer box and the question text are all in place for
-    // question num_question; 0 when no question is shown.
-    virtual void question_posee(std::uint8_t num_question) = 0;
+    // question num_question, which is about that spot of the sketch; 0 and
+    // none when no question is shown.
+    virtual void question_posee(std::uint8_t num_question, const Repere* repere) = 0;
     // For a front-end that reports the pupil's progress; others ignore it.
     virtual void avancement(Avancement) {}
     // Each step as it is judged, before its hint or its advance; for a

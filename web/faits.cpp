@@ -7,7 +7,7 @@
 // Run at build time (under node), so that the page types none of them again.
 //   faits_page OUTPUT.json
 #include "design/controles.h"
-#include "design/croquis.h"
+#include "design/dessin.h"
 #include "design/questions.h"
 #include "exercise/programme.h"
 #include "exercise/vue.h"
@@ -151,7 +151,7 @@ std::string controle(const DescriptionControle& d) {
             clavier = std::to_string(static_cast<int>(c.clavier));
         }
     }
-    for (const Liaison& l : liaisons) {
+    for (const Liaison& l : Programme::liaisons) {
         if (l.controle == d.id) {
             evenement = std::to_string(static_cast<int>(l.evenement));
         }
@@ -181,9 +181,9 @@ const DescriptionControle& description(Controle c) {
 int debord_croquis() {
     const DescriptionControle& image = description(Controle::Image1);
     int debord = 0;
-    for (const PlaceQuestion& q : places_questions) {
-        if (q.sorte != SorteQuestion::sommet) {
-            const int droite = q.fleche.x + unite_a_droite + description(Controle::unite).largeur;
+    for (const Repere* r : reperes::tous) {
+        if (r->sorte != SorteQuestion::sommet) {
+            const int droite = r->fleche.x + unite_a_droite + description(Controle::unite).largeur;
             debord = std::max(debord, droite - (image.gauche + image.largeur));
         }
     }

@@ -111,13 +111,12 @@ void VueWeb::active(Controle c, bool actif) {
 // The answer box is named after the question and what the arrow shows, and the
 // same words are announced, so that a screen reader gives the new question
 // without the pupil leaving the box; a phone opens the keyboard it asks for.
-void VueWeb::question_posee(std::uint8_t num_question) {
-    if (num_question < 1 || num_question > places_questions.size()) {
+void VueWeb::question_posee(std::uint8_t /*num_question*/, const Repere* repere) {
+    if (repere == nullptr) {
         return;
     }
-    const PlaceQuestion& q = places_questions[num_question - 1u];
-    js_clavier(numero(Controle::case_reponse), numero(clavier_de(q.sorte)));
-    const std::string cible = q.cible;
+    js_clavier(numero(Controle::case_reponse), numero(clavier_de(repere->sorte)));
+    const std::string cible = repere->cible;
     js_nom_accessible(numero(Controle::fleche), (prefixe_nom_fleche + cible).c_str());
     const std::string nom = utf8(lit(Controle::question)) + " (" + cible + ")";
     js_nom_accessible(numero(Controle::case_reponse), nom.c_str());

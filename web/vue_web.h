@@ -32,7 +32,7 @@ inline constexpr std::array<ClavierDeBoite, 6> claviers{{
     {Controle::info2, Clavier::lettres},
     {Controle::info3, Clavier::lettres},
     {Controle::info4, Clavier::unite},
-    {Controle::case_reponse, clavier_de(places_questions[0].sorte)},
+    {Controle::case_reponse, clavier_de(premiere_sorte)},
     {Controle::resultat, Clavier::nombre},
 }};
 
@@ -48,7 +48,7 @@ class VueWeb final : public Vue {
     void vide(Controle c) override;
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
-    void question_posee(std::uint8_t num_question) override;
+    void question_posee(std::uint8_t num_question, const Repere* repere) override;
     void avancement(Avancement etape) override;     // web/avancement.cpp
     void rapporte(const Rapport& rapport) override; // web/avancement.cpp
     void boite_message(std::string_view texte) override;

@@ -86,10 +86,9 @@ class TestAccessibilite : public QObject {
     }
 
   private slots:
-    void initTestCase() { signale_accessibilite = enregistre; }
-
     void init() {
         f = std::make_unique<FenetreDeTest>();
+        f->annonces.ecoute = enregistre;
         form = &f->form;
         QVERIFY(f->montre());
         evenements.clear();

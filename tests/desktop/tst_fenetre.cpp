@@ -20,7 +20,6 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -397,37 +396,31 @@ class TestFenetre : public QObject {
         QCOMPARE(apres, avant);
     }
 
-    void erreur_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("montre");
-        QTest::newRow("ends in a letter: full stop added") << "Floating point overflow"
-                                                           << "Floating point overflow.";
-        QTest::newRow("ends in a full stop: unchanged") << "Done."
-                                                        << "Done.";
-        QTest::newRow("ends in a blank, which sorts before the full stop") << "a "
-                                                                           << "a ";
-        QTest::newRow("ends in a closing bracket, which sorts before it") << "(a)"
-                                                                          << "(a)";
-        QTest::newRow("ends in a digit, which sorts after it") << "x 1"
-                                                               << "x 1.";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-
+    // An exception that escapes a handler ends it and shows in the window's
+    // error box, under the application's title; the program goes on. Here
+    // the Yes/No box of a hypotenuse too short fails. How the message is
+    // finished is the program's rule, tabled in tst_programme.
     void erreur() {
-        QFETCH(QString, message);
-        QFETCH(QString, montre);
+        f->commence(QStringLiteral("ABC"), QStringLiteral("A"), QStringLiteral("AB"),
+                    QStringLiteral("cm"));
+        for (const char* reponse : {"A", "B", "C", "4"}) {
+            f->repond(QStringLiteral("case_reponse"), QString::fromLatin1(reponse));
+        }
         boites->vues.clear();
-        bool appele = false;
-        form->programme().distribue([&] {
-            appele = true;
-            throw std::runtime_error(message.toStdString());
-        });
-        QVERIFY(appele);
-        QCOMPARE(boites->vues.size(), 1);
-        QCOMPARE(boites->vues[0].type, GenreBoite::erreur);
-        QCOMPARE(boites->vues[0].titre, titre_programme);
-        QCOMPARE(boites->vues[0].texte, montre);
+        boites->panne = QStringLiteral("no answer");
+        f->repond(QStringLiteral("case_reponse"), QStringLiteral("3"));
+        QCOMPARE(boites->vues.size(), 2);
+        QCOMPARE(boites->vues[0].type, GenreBoite::avertissement);
+        QCOMPARE(boites->vues[1].type, GenreBoite::erreur);
+        QCOMPARE(boites->vues[1].titre, titre_programme);
+        QCOMPARE(boites->vues[1].texte, QStringLiteral("no answer."));
+        QCOMPARE(form->programme().num_question(), 6);
+
+        boites->panne.clear();
+        boites->vues.clear();
+        f->repond(QStringLiteral("case_reponse"), QStringLiteral("5"));
+        QCOMPARE(boites->vues.size(), 0);
+        QCOMPARE(form->programme().num_question(), 8);
     }
 
     void titre_application_data() {

@@ -14,11 +14,13 @@
 #include "desktop/form1.h"
 #include "numtext/numtext.h"
 #include "tests/support/fenetre_de_test.h"
+#include "tests/support/fixture_json.h"
 #include "tests/support/formulaire_attendu.h"
 #include "tests/support/textes_attendus.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,16 +49,17 @@ long long variable_entiere(const char* nom, long long defaut) {
     return ok ? v : defaut;
 }
 
-// The questions asked on each path, by the sought side after question 2.
-constexpr std::array<std::array<int, 9>, 3> parcours{{
-    {1, 2, 3, 4, 5, 7, 8, 9, 12},
-    {1, 2, 3, 5, 6, 8, 9, 10, 12},
-    {1, 2, 3, 4, 6, 7, 9, 11, 12},
-}};
-
+// Whether a question is asked on the path of the side sought after question
+// 2, as the exercises fixture (tests/support/parcours.json) has the paths.
 bool sur_le_parcours(int cherche, int q) {
-    const auto& p = parcours.at(static_cast<std::size_t>(cherche));
-    return std::find(p.begin(), p.end(), q) != p.end();
+    static const QJsonArray parcours =
+        lit_fixture(QStringLiteral("parcours.json"))[u"parcours"].toArray();
+    for (const auto& p : parcours) {
+        if (p[u"cherche"].toInt(-1) == cherche) {
+            return p[u"questions"].toArray().contains(q);
+        }
+    }
+    qFatal("parcours.json: no path with side %d sought", cherche);
 }
 
 // What a pupil may type: pieces of numbers, letters with and without accents,
@@ -540,7 +543,8 @@ class TestSinge : public QObject {
             QVERIFY(!visible(info3) || visible(info2));
             QVERIFY(!visible(info4) || visible(info3));
             QVERIFY(!visible(Button1) || visible(info4));
-            QCOMPARE(w(case_reponse)->width(), 29);
+            QCOMPARE(w(case_reponse)->width(),
+                     formulaire_attendu().controle(QStringLiteral("case_reponse")).place.width());
             // Shown but empty at start-up, hidden after an exercise: nothing
             // of a previous exercise shows.
             for (Controle cote : cotes) {
@@ -577,6 +581,9 @@ class TestSinge : public QObject {
         }
 
         // Questions 1 to 11.
+        const FormulaireAttendu& form_attendu = formulaire_attendu();
+        const QuestionAttendue& disposition = form_attendu.question;
+        const bool avec_unite = q >= disposition.premiere_avec_unite;
         QVERIFY(q >= 1);
         QVERIFY2(q < 3 || sur_le_parcours(c, q),
                  qPrintable(QStringLiteral("question %1 on path %2").arg(q).arg(c)));
@@ -586,17 +593,20 @@ class TestSinge : public QObject {
         for (Controle cache : {Memo1, etape5, resultat, Button2}) {
             QVERIFY2(!visible(cache), nom_controle(cache));
         }
-        QCOMPARE(visible(unite), q >= 4);
+        QCOMPARE(visible(unite), avec_unite);
         QCOMPARE(visible(Button4), q >= 7);
         // The fixture has the arrow's place for questions 1 to 11; 10 and 11
         // point at the squares of 7 and 8.
-        const QPoint f = formulaire_attendu().fleche.at(q - 1);
+        const QPoint f = form_attendu.fleche.at(q - 1);
+        const QPoint au_dessus(0, disposition.case_reponse_au_dessus);
         QCOMPARE(w(fleche)->pos(), f);
-        QCOMPARE(w(fleche)->width(), 26);
-        QCOMPARE(w(case_reponse)->pos(), f - QPoint(0, 28));
-        QCOMPARE(w(case_reponse)->width(), q >= 4 ? 93 : 29);
-        if (q >= 4) {
-            QCOMPARE(w(unite)->pos(), f + QPoint(103, -28));
+        QCOMPARE(w(fleche)->width(), disposition.largeur_fleche);
+        QCOMPARE(w(case_reponse)->pos(), f - au_dessus);
+        QCOMPARE(w(case_reponse)->width(),
+                 avec_unite ? disposition.largeur_case_nombre
+                            : form_attendu.controle(QStringLiteral("case_reponse")).place.width());
+        if (avec_unite) {
+            QCOMPARE(w(unite)->pos(), f + QPoint(disposition.unite_a_droite, 0) - au_dessus);
         }
         QCOMPARE(texte(question), texte_attendu(q <= 3   ? QStringLiteral("question.sommet")
                                                 : q <= 6 ? QStringLiteral("question.cote")

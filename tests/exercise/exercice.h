@@ -87,8 +87,8 @@ inline std::ostream& operator<<(std::ostream& os, const RapportVu& r) {
     const char* verdict = r.verdict == Verdict::acceptee  ? "acceptee"
                           : r.verdict == Verdict::refusee ? "refusee"
                                                           : "aide";
-    return os << verdict << ' ' << r.controle << ' ' << r.num_question << " \"" << u(r.reponse)
-              << '"';
+    return os << verdict << ' ' << r.controle << ' ' << r.num_question << ' ' << r.etape << " \""
+              << u(r.reponse) << '"';
 }
 
 using Rapports = std::vector<RapportVu>;

@@ -29,73 +29,10 @@ TEST_CASE("hints: one for each refused answer") {
         Textes refusees;
         Textes indices;
     };
-    const Textes cotes_3_4 = puis(sommets, {"3", "4"});
+    // The cases of the exercises fixture (tests/support/parcours.json), which
+    // the page's tests play too.
     const Cas cas[] = {
-        {"1", hypotenuse, {}, {"B"}, {indice::sommet_1}},
-        {"2", hypotenuse, {"A"}, {"A"}, {indice::sommet_2}},
-        {"3", hypotenuse, {"A", "B"}, {"B"}, {indice::sommet_3}},
-        {"4 pas un nombre", hypotenuse, sommets, {"4 cm"}, {indice::pas_un_nombre}},
-        {"5 pas un nombre", cote1, sommets, {"4.5"}, {indice::pas_un_nombre}},
-        {"6 pas une longueur", cote1, puis(sommets, {"3"}), {"cinq"}, {indice::pas_une_longueur}},
-
-        // Lengths that the advance could not square: our own hint, and it
-        // does not outlive the answer.
-        {"4 trop grand, puis pas un nombre",
-         hypotenuse,
-         sommets,
-         {"1E2500", "x"},
-         {indice::trop_grand, indice::pas_un_nombre}},
-        {"5 somme des carrés trop grande",
-         hypotenuse,
-         puis(sommets, {"1E2466"}),
-         {"1E2466"},
-         {indice::trop_grand}},
-        {"6 trop grand, puis pas une longueur",
-         cote2,
-         puis(sommets, {"3"}),
-         {"1E4000", ""},
-         {indice::trop_grand, indice::pas_une_longueur}},
-
-        // Areas: a wrong value, then a text that is not a number.
-        {"7 fausse puis pas un nombre",
-         hypotenuse,
-         cotes_3_4,
-         {"8", "huit"},
-         {indice::aire_mal_calculee, indice::pas_un_nombre}},
-        {"8 fausse", hypotenuse, puis(cotes_3_4, {"9"}), {"15"}, {indice::aire_mal_calculee}},
-        {"9 hypoténuse cherchée",
-         hypotenuse,
-         puis(cotes_3_4, {"9", "16"}),
-         {"24", "vingt-cinq"},
-         {indice::somme, indice::pas_un_nombre}},
-        {"9 côté cherché",
-         cote1,
-         puis(sommets, {"4", "5", "16"}),
-         {"16"},
-         {indice::aire_mal_calculee}},
-        {"10",
-         cote1,
-         puis(sommets, {"4", "5", "16", "25"}),
-         {"41", ""},
-         {indice::difference, indice::pas_un_nombre}},
-        {"11", cote2, puis(sommets, {"3", "5", "9", "25"}), {"34"}, {indice::difference}},
-
-        // The root.
-        {"12 exacte",
-         hypotenuse,
-         puis(cotes_3_4, {"9", "16", "25"}),
-         {"25", "5 cm", "5,05"},
-         {indice::racine, indice::pas_un_nombre, indice::racine}},
-        {"12 approchée",
-         hypotenuse,
-         puis(sommets, {"1", "1", "1", "1", "2"}),
-         {"1,3"},
-         {indice::racine}},
-        {"12 aire négative",
-         cote1,
-         puis(sommets, {"-3", "2", "9", "4", "-5"}),
-         {"1"},
-         {indice::pas_un_nombre}},
+#include "indices.inc"
     };
     for (const Cas& c : cas) {
         CAPTURE(c.nom);
@@ -297,11 +234,26 @@ TEST_CASE("hints: the theorem recalled") {
 }
 
 // Each answer judged is reported before its hint or its advance, with the
-// question it answered and its text as typed; each click on a help button
-// with the question then asked. A question passed over is not reported.
+// question it answered, the question's name and its text as typed; each click
+// on a help button with the question then asked. A question passed over is
+// not reported.
 TEST_CASE("reports: the answers judged and the help asked for") {
     constexpr Controle case_reponse = Controle::case_reponse;
     constexpr Controle resultat = Controle::resultat;
+    // The names a learning platform's report shows, the same in every exercise.
+    static constexpr const char* etapes[] = {"q01_sommet_angle_droit",
+                                             "q02_sommet_gauche",
+                                             "q03_sommet_droit",
+                                             "q04_longueur_cote_gauche",
+                                             "q05_longueur_cote_droit",
+                                             "q06_longueur_hypotenuse",
+                                             "q07_aire_carre_gauche",
+                                             "q08_aire_carre_droit",
+                                             "q09_aire_carre_hypotenuse",
+                                             "q10_aire_carre_gauche_par_difference",
+                                             "q11_aire_carre_droit_par_difference",
+                                             "q12_longueur_cherchee"};
+    const auto etape = [](int q) { return etapes[q - 1]; };
     struct Cas {
         const char* nom;
         const char* depart;
@@ -311,13 +263,15 @@ TEST_CASE("reports: the answers judged and the help asked for") {
         Textes actions;
         Rapports rapports;
     };
-    const auto refusee = [](Controle c, int q, std::string_view t) {
-        return RapportVu{Verdict::refusee, c, q, w(t)};
+    const auto refusee = [&](Controle c, int q, std::string_view t) {
+        return RapportVu{Verdict::refusee, c, q, etape(q), w(t)};
     };
-    const auto acceptee = [](Controle c, int q, std::string_view t) {
-        return RapportVu{Verdict::acceptee, c, q, w(t)};
+    const auto acceptee = [&](Controle c, int q, std::string_view t) {
+        return RapportVu{Verdict::acceptee, c, q, etape(q), w(t)};
     };
-    const auto aide = [](Controle c, int q) { return RapportVu{Verdict::aide, c, q, ""}; };
+    const auto aide = [&](Controle c, int q) {
+        return RapportVu{Verdict::aide, c, q, etape(q), ""};
+    };
     const Textes cotes_3_4 = puis(sommets, {"3", "4"});
     const Cas cas[] = {
         {"a wrong area, the reveal, the right area",

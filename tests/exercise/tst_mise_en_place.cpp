@@ -137,15 +137,19 @@ TEST_CASE("set-up: the lines accepted in turn") {
 }
 
 // Each line is reported as it is judged, refused or accepted, with its text
-// as typed; the question number is 0 during the set-up, even after an
-// exercise that ended at question 12.
+// as typed and the line's name, the same in every exercise; the question
+// number is 0 during the set-up, even after an exercise that ended at question
+// 12.
 TEST_CASE("set-up: each line reported") {
     using enum Controle;
-    const auto refusee = [](Controle c, std::string_view t) {
-        return RapportVu{Verdict::refusee, c, 0, w(t)};
+    const auto etape = [](Controle c) {
+        return c == info1 ? "m1_nom_triangle" : c == info2 ? "m2_angle_droit" : "m3_cote_cherche";
     };
-    const auto acceptee = [](Controle c, std::string_view t) {
-        return RapportVu{Verdict::acceptee, c, 0, w(t)};
+    const auto refusee = [&](Controle c, std::string_view t) {
+        return RapportVu{Verdict::refusee, c, 0, etape(c), w(t)};
+    };
+    const auto acceptee = [&](Controle c, std::string_view t) {
+        return RapportVu{Verdict::acceptee, c, 0, etape(c), w(t)};
     };
     Exercice e;
     e.saisit(info1, "ab");

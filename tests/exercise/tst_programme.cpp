@@ -33,6 +33,7 @@ TEST_CASE("program: an error escaping a handler") {
     const Cas cas[] = {
         {"ending in a letter", "no answer", "no answer."},
         {"ending in a full stop", "no answer.", "no answer."},
+        {"ending in a blank, which sorts before the full stop", "no answer ", "no answer "},
         {"ending in a digit", "no answer 2", "no answer 2."},
         {"ending in a bracket", "(no answer)", "(no answer)"},
         {"empty", "", ""},

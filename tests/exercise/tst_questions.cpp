@@ -22,6 +22,13 @@ std::pair<int, int> fleche(int question) {
     return places_fleche.at(static_cast<std::size_t>(question - 1));
 }
 
+// Where the answer box and the unit box stand from the arrow, the widths of
+// the arrow and the answer box, and the first question that shows the unit,
+// from the same fixture.
+namespace disposition {
+#include "disposition_question.inc"
+} // namespace disposition
+
 std::string cotes_caches(const VueFactice& vue) {
     std::string caches;
     for (const Controle c : {Controle::cote1, Controle::cote2, Controle::cote0}) {
@@ -41,25 +48,29 @@ void verifie_question(const Exercice& e, int question) {
     INFO("at question ", question);
     const VueFactice& v = e.vue;
     CHECK(v[Controle::fleche].visible);
-    CHECK(v[Controle::fleche].largeur == 26);
+    CHECK(v[Controle::fleche].largeur == disposition::largeur_fleche);
     CHECK(v[Controle::fleche].haut == fleche(question).first);
     CHECK(v[Controle::fleche].gauche == fleche(question).second);
     CHECK(v[Controle::case_reponse].visible);
     CHECK(v.lit(Controle::case_reponse) == "");
-    CHECK(v[Controle::case_reponse].haut == fleche(question).first - 28);
+    CHECK(v[Controle::case_reponse].haut ==
+          fleche(question).first - disposition::case_reponse_au_dessus);
     CHECK(v[Controle::case_reponse].gauche == fleche(question).second);
-    CHECK(v[Controle::case_reponse].largeur == (question <= 3 ? 29 : 93));
+    const bool avec_unite = question >= disposition::premiere_avec_unite;
+    CHECK(v[Controle::case_reponse].largeur ==
+          (avec_unite ? disposition::largeur_case_nombre : disposition::largeur_case_reponse));
     CHECK(v.focus == Controle::case_reponse);
     CHECK(v.derniere_question_posee == question);
     CHECK(v[Controle::question].visible);
     CHECK(e.texte(Controle::question) == (question <= 3   ? textes::question::sommet
                                           : question <= 6 ? textes::question::cote
                                                           : textes::question::aire));
-    CHECK(v[Controle::unite].visible == (question >= 4));
-    if (question >= 4) {
+    CHECK(v[Controle::unite].visible == avec_unite);
+    if (avec_unite) {
         CHECK(e.texte(Controle::unite) == (question <= 6 ? "cm" : "cm ²"));
-        CHECK(v[Controle::unite].gauche == fleche(question).second + 103);
-        CHECK(v[Controle::unite].haut == fleche(question).first - 28);
+        CHECK(v[Controle::unite].gauche == fleche(question).second + disposition::unite_a_droite);
+        CHECK(v[Controle::unite].haut ==
+              fleche(question).first - disposition::case_reponse_au_dessus);
     }
     CHECK(v[Controle::Button4].visible == (question >= 7));
     CHECK(v[Controle::Button5].visible);
@@ -332,7 +343,7 @@ TEST_CASE("questions: a new search") {
     CHECK(v[Controle::info1].visible);
     CHECK(v[Controle::info4].actif);
     CHECK(v.lit(Controle::info4) == "cm");
-    CHECK(v[Controle::case_reponse].largeur == 29);
+    CHECK(v[Controle::case_reponse].largeur == disposition::largeur_case_reponse);
     CHECK(e.question() == 0);
     CHECK(e.vue.boites.empty());
 

@@ -6,21 +6,13 @@
 #include <stdexcept>
 
 VueFactice::VueFactice() {
-    for (const Controle c :
-         {Controle::Image1, Controle::sommet0, Controle::sommet1, Controle::sommet2,
-          Controle::cote1, Controle::cote2, Controle::cote0, Controle::aire1, Controle::aire2,
-          Controle::aire0, Controle::Button3}) {
-        (*this)[c].visible = true;
+    for (const DescriptionControle& d : ::controles) {
+        EtatControle& c = (*this)[d.id];
+        c.visible = d.visible;
+        c.gauche = d.gauche;
+        c.haut = d.haut;
+        c.largeur = d.largeur;
     }
-    // The controls the logic moves or resizes: {Left, Top, Width}.
-    const auto place = [this](Controle c, int gauche, int haut, int largeur) {
-        (*this)[c].gauche = gauche;
-        (*this)[c].haut = haut;
-        (*this)[c].largeur = largeur;
-    };
-    place(Controle::fleche, 556, 108, 24);
-    place(Controle::case_reponse, 556, 80, 29);
-    place(Controle::unite, 592, 80, 41);
 }
 
 void VueFactice::montre(Controle c) {
@@ -88,11 +80,11 @@ void VueFactice::boite_erreur(std::string_view texte) {
     boites.push_back({GenreBoite::erreur, std::string(texte)});
 }
 
-void VueFactice::question_posee(std::uint8_t num_question) {
+void VueFactice::question_posee(std::uint8_t num_question, const Repere* /*repere*/) {
     derniere_question_posee = num_question;
 }
 
 void VueFactice::rapporte(const Rapport& rapport) {
-    rapports.push_back(
-        {rapport.verdict, rapport.controle, rapport.num_question, std::string(rapport.reponse)});
+    rapports.push_back({rapport.verdict, rapport.controle, rapport.num_question, rapport.etape,
+                        std::string(rapport.reponse)});
 }

@@ -36,14 +36,15 @@ struct RapportVu {
     Verdict verdict;
     Controle controle;
     int num_question;
+    std::string etape;
     std::string reponse;
     bool operator==(const RapportVu&) const = default;
 };
 
 class VueFactice final : public Vue {
   public:
-    // The controls as the window's stored description has them before
-    // FormCreate runs.
+    // The controls as the form's table stores them, shown or hidden, placed
+    // and sized, before the start-up runs; their texts empty.
     VueFactice();
 
     EtatControle& operator[](Controle c) { return controles_[static_cast<std::size_t>(c)]; }
@@ -75,7 +76,7 @@ class VueFactice final : public Vue {
     void vide(Controle c) override;
     void donne_focus(Controle c) override;
     void active(Controle c, bool actif) override;
-    void question_posee(std::uint8_t num_question) override;
+    void question_posee(std::uint8_t num_question, const Repere* repere) override;
     void rapporte(const Rapport& rapport) override;
     void boite_message(std::string_view texte) override;
     bool boite_dialogue(std::string_view texte, GenreBoite genre) override;

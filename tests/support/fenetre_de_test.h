@@ -13,11 +13,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+
+// The window's accessibility events go to Qt, or to the test's listener
+// instead once it sets one.
+class AnnoncesEcoutees : public AnnoncesQt {
+  public:
+    std::function<void(QAccessibleEvent*)> ecoute;
+    void signale(QAccessibleEvent* evenement) override {
+        if (ecoute) {
+            ecoute(evenement);
+        } else {
+            AnnoncesQt::signale(evenement);
+        }
+    }
+};
 
 class FenetreDeTest {
   public:
     BoitesEnregistrees boites;
-    TForm1 form{boites, QStringLiteral("quadrilo")};
+    AnnoncesEcoutees annonces;
+    TForm1 form{boites, annonces, QStringLiteral("quadrilo")};
 
     // Shows the window and waits until it is drawn and holds the keyboard
     // focus; false when that never comes.

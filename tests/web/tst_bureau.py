@@ -15,8 +15,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from navigateur import fichier, lit_png, principal  # noqa: E402
-from tst_page import (A_DROITE, AU_DESSUS, FLECHE, HYPOTENUSE, LARGEUR_CASE_NOMBRE,  # noqa: E402
-                      PLACES, Chromium)
+from tst_page import (A_DROITE, AU_DESSUS, FLECHE, FORM, HYPOTENUSE,  # noqa: E402
+                      LARGEUR_CASE_NOMBRE, PLACES, Chromium)
 
 # The desktop's program that draws the window in the middle of an exercise.
 CAPTURE = fichier("QUADRILO_CAPTURE_ECRAN")
@@ -42,7 +42,7 @@ class CommeLeBureau(Chromium):
         p.accepte("A", "B", "C", "3", "4")
         p.tape("case_reponse", "9")
         p.js("document.activeElement.blur()")
-        page = lit_png(p.e("Form1").screenshot_as_png)
+        page = lit_png(p.e(FORM).screenshot_as_png)
         # The page's form is the client area; the desktop's is what the
         # window's frame leaves of it. Both start at the client's top-left.
         self.assertEqual((page[0], page[1]), (738, 549))

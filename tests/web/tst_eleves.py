@@ -19,7 +19,7 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
 from navigateur import Navigateur, fichier, principal  # noqa: E402
-from tst_page import (A_DROITE, APPROXIMATION, CONSIGNE, FLECHE, HYPOTENUSE,  # noqa: E402
+from tst_page import (A_DROITE, APPROXIMATION, CONSIGNE, FLECHE, FORM, HYPOTENUSE,  # noqa: E402
                       NOM_EN_TROIS_LETTRES, PLACES, PREMIERE_AVEC_UNITE, QUESTION_SOMMET,
                       REPRISE, SUCCES, Page, rgb, rouges)
 
@@ -45,14 +45,14 @@ VUE_SIMULEE = """
     };"""
 # The shown controls whose text is cut: more text than room.
 COUPES = """
-    return [...document.querySelectorAll('#Form1 .controle')]
+    return [...document.querySelectorAll('#""" + FORM + """ .controle')]
       .filter((e) => e.getClientRects().length > 0 && e.tagName !== 'INPUT'
                      && e.tagName !== 'svg')
       .filter((e) => e.scrollHeight > e.clientHeight + 1 || e.scrollWidth > e.clientWidth + 1)
       .map((e) => [e.id, e.scrollWidth, e.clientWidth, e.scrollHeight, e.clientHeight]);"""
 # The pairs of shown controls outside the sketch that overlap.
 RECOUVREMENTS = """
-    const c = [...document.querySelectorAll('#Form1 .controle')]
+    const c = [...document.querySelectorAll('#""" + FORM + """ .controle')]
       .filter((e) => e.getClientRects().length > 0 && !e.closest('.plan') && e.id !== 'Image1');
     const paires = [];
     for (const a of c) for (const b of c) {
@@ -411,7 +411,7 @@ class Eleves(Navigation):
         p.accepte(*HYPOTENUSE[1][:5])
         couleurs = """
             const c = (e, p) => getComputedStyle(e).getPropertyValue(p);
-            return [c(document.getElementById('Form1'), 'background-color'),
+            return [c(document.getElementById('""" + FORM + """'), 'background-color'),
                     c(document.querySelector('#Image1 polyline'), 'stroke'),
                     c(document.querySelector('#fleche polygon'), 'fill')];"""
         for theme in ("dark", "light"):
@@ -432,8 +432,8 @@ class Eleves(Navigation):
                     {"name": "prefers-color-scheme", "value": theme}]})
                 fond_aire, fond = p.js(
                     "return [getComputedStyle(arguments[0]).backgroundColor,"
-                    " getComputedStyle(document.getElementById('Form1')).backgroundColor]",
-                    p.e("aire0"))
+                    " getComputedStyle(arguments[1]).backgroundColor]",
+                    p.e("aire0"), p.e(FORM))
                 self.assertNotEqual(fond_aire, fond)
                 self.assertTrue(p.js("return getComputedStyle(arguments[0]).backgroundColor",
                                      p.e("aire1")).endswith(", 0)"))
@@ -452,12 +452,13 @@ class Eleves(Navigation):
             return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
         texte, fond = (luminance(rgb(c)) for c in p.js(
             "return [getComputedStyle(arguments[0]).color,"
-            " getComputedStyle(document.getElementById('Form1')).backgroundColor]",
-            p.e("aire0")))
+            " getComputedStyle(arguments[1]).backgroundColor]",
+            p.e("aire0"), p.e(FORM)))
         self.assertGreaterEqual((max(texte, fond) + 0.05) / (min(texte, fond) + 0.05), 4.5)
-        gras = p.js("return [...document.querySelectorAll('#Form1 .controle')]"
+        gras = p.js("return [...arguments[0].querySelectorAll('.controle')]"
                     ".filter((e) => e.getClientRects().length > 0"
-                    "  && parseInt(getComputedStyle(e).fontWeight) >= 600).map((e) => e.id)")
+                    "  && parseInt(getComputedStyle(e).fontWeight) >= 600).map((e) => e.id)",
+                    p.e(FORM))
         self.assertEqual(gras, ["aire0"])
 
     # The pupil's own text spacing (line height 1.5, letters 0.12 em, words
@@ -652,7 +653,7 @@ class Eleves(Navigation):
             p.attend(lambda: p.e("panne").is_displayed(), "the message")
             self.assertEqual(p.e("panne").text, "Le programme n'a pas pu démarrer dans ce "
                              "navigateur. Recharge la page ou essaie un autre navigateur.")
-            self.assertTrue(p.js("return document.getElementById('Form1').hidden"))
+            self.assertTrue(p.e(FORM).get_property("hidden"))
         finally:
             p.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                 {"identifier": retenue["identifier"]})
@@ -757,7 +758,7 @@ class Eleves(Navigation):
     def test_clic_hors_controle(self):
         p = self.p
         self.question_7()
-        for nom in ("Image1", "question", "sommet0", "cote2", "Form1", "cadre"):
+        for nom in ("Image1", "question", "sommet0", "cote2", FORM, "cadre"):
             with self.subTest(nom):
                 p.js("arguments[0].focus()", p.e("case_reponse"))
                 self.clic_sur(p.e(nom))

@@ -75,10 +75,15 @@ MEMO = next(c["texte"] for c in FORMULAIRE["controles"] if c["nom"] == "Memo1")
 # Tab order 0 to 13; the panel takes no focus.
 ORDRE_TABULATION = FORMULAIRE["ordre_tabulation"]
 
+# The form's name, its element's id in the page.
+FORM = FORMULAIRE["formulaire"]["nom"]
+
+# The exercises as a pupil plays them, which the exercise's and the window's
+# tests play too.
+PARCOURS = fixture("parcours.json")
 # The three paths: set-up, then answers to be accepted, then the final answer.
-HYPOTENUSE = ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16", "25"], "5")
-COTE_1 = ("ABC A AB", ["A", "B", "C", "4", "5", "16", "25", "9"], "3")
-COTE_2 = ("ABC A AC", ["A", "B", "C", "3", "5", "9", "25", "16"], "4")
+HYPOTENUSE, COTE_1, COTE_2 = ((p["depart"], p["reponses"], p["longueur"])
+                              for p in sorted(PARCOURS["parcours"], key=lambda p: p["cherche"]))
 
 ATTENTE = 10
 
@@ -279,10 +284,10 @@ class TestPage(Chromium):
         p.ouvre()
         self.assertEqual(p.boite(), ("quadrilo", INTRODUCTION, "OK"))
         self.assertEqual(p.nom_accessible("boite"), "quadrilo")
-        self.assertTrue(p.js("return document.getElementById('Form1').hidden"))
+        self.assertTrue(p.e(FORM).get_property("hidden"))
         p.ferme()
         p.attend(lambda: p.focus() == "info1", "the focus in info1")
-        self.assertFalse(p.js("return document.getElementById('Form1').hidden"))
+        self.assertFalse(p.e(FORM).get_property("hidden"))
         # The focus says where the pupil starts; nothing else is announced.
         self.assertEqual(p.texte("annonce"), "")
         montres = {n for n in PLACES if p.visible(n)}
@@ -307,7 +312,7 @@ class TestPage(Chromium):
             self.assertEqual(p.boite(), ("quadrilo", INTRODUCTION, "OK"))
             p.d.switch_to.active_element.send_keys(Keys.RETURN)
             self.assertFalse(p.boite_ouverte())
-            self.assertTrue(p.js("return document.getElementById('Form1').hidden"))
+            self.assertTrue(p.e(FORM).get_property("hidden"))
             p.js("window.libere_module()")
             p.attend(lambda: p.js("return 'pret' in document.documentElement.dataset"),
                      "the window")
@@ -332,7 +337,7 @@ class TestPage(Chromium):
         for nom, texte in TOOLTIPS.items():
             with self.subTest(nom):
                 self.assertEqual(p.e(nom).get_attribute("title"), texte)
-        self.assertEqual(p.js("return [...document.querySelectorAll('#Form1 [title]')].length"),
+        self.assertEqual(p.js("return arguments[0].querySelectorAll('[title]').length", p.e(FORM)),
                          len(TOOLTIPS))
         self.assertEqual(p.js("return [...document.getElementById('info4').list.options]"
                               ".map(o => o.value)"), UNITES)
@@ -344,8 +349,8 @@ class TestPage(Chromium):
                                   p.e(grande)), "16px")
         self.assertTrue(p.js("return document.fonts.check('13px \"Comic Neue\"')"))
         # Every element of the form is one of its controls, named as the desktop names it.
-        ids = set(p.js("return [...document.querySelectorAll('#Form1 [id]:not(datalist)')]"
-                       ".map(e => e.id)"))
+        ids = set(p.js("return [...arguments[0].querySelectorAll('[id]:not(datalist)')]"
+                       ".map(e => e.id)", p.e(FORM)))
         self.assertEqual(ids, set(PLACES))
 
     # The three paths to success, each with what the final screen shows.
@@ -436,31 +441,21 @@ class TestPage(Chromium):
                 self.assertEqual(p.accessible(nom), attendu)
 
     def test_indices(self):
-        # (set-up, accepted answers, rejected answer, hint)
-        indices = TEXTES["indice"]
-        cas = [
-            ("ABC A BC", [], "B", indices["sommet_1"]),
-            ("ABC A BC", ["A"], "A", indices["sommet_2"]),
-            ("ABC A BC", ["A", "B"], "B", indices["sommet_3"]),
-            ("ABC A BC", ["A", "B", "C"], "4 cm", PAS_UN_NOMBRE),
-            ("ABC A AB", ["A", "B", "C", "4"], "cinq", indices["pas_une_longueur"]),
-            ("ABC A BC", ["A", "B", "C", "3", "4"], "8", AIRE_MAL_CALCULEE),
-            ("ABC A BC", ["A", "B", "C", "3", "4", "9", "16"], "24", indices["somme"]),
-            ("ABC A AB", ["A", "B", "C", "4", "5", "16", "25"], "41", indices["difference"]),
-            ("ABC A BC", HYPOTENUSE[1], "5,05", indices["racine"]),
-        ]
-        for depart, acceptees, rejetee, indice in cas:
-            with self.subTest(rejetee=rejetee, apres=acceptees):
+        for cas in PARCOURS["indices"]:
+            with self.subTest(cas["nom"]):
                 p = self.p
                 p.demarre()
-                p.commence(depart)
-                p.accepte(*acceptees)
+                p.commence(cas["depart"])
+                p.accepte(*cas["avant"])
                 boite = p.boite_reponse()
-                p.repond(rejetee)
-                self.assertEqual(p.boites(), [("quadrilo", indice, "OK")])
-                # The box gives the focus back; the rejected text stays.
-                self.assertEqual(p.focus(), boite)
-                self.assertEqual(p.texte(boite), rejetee)
+                for rejetee, cle in zip(cas["refusees"], cas["indices"]):
+                    groupe, nom = cle.split(".")
+                    p.js("arguments[0].value = ''", p.e(boite))
+                    p.repond(rejetee)
+                    self.assertEqual(p.boites(), [("quadrilo", TEXTES[groupe][nom], "OK")], rejetee)
+                    # The box gives the focus back; the rejected text stays.
+                    self.assertEqual(p.focus(), boite)
+                    self.assertEqual(p.texte(boite), rejetee)
 
     def test_mise_en_place_refusee(self):
         # Windows-1252 at the boundary: each of these is three characters there.

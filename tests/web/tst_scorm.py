@@ -28,7 +28,7 @@ import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from navigateur import Navigateur, NavigateurWebKit, Serveur, fichier, principal  # noqa: E402
-from tst_page import HYPOTENUSE, SUCCES, Page  # noqa: E402
+from tst_page import FORM, HYPOTENUSE, SUCCES, Page  # noqa: E402
 
 PAQUET = fichier("QUADRILO_PAQUET")
 # scorm-again's SCORM 1.2 run-time, dist/scorm12.js.
@@ -419,10 +419,11 @@ class Plateforme:
         """Every control as the pupil sees it, and where the focus is."""
         return p.js("""
             return [document.activeElement.id,
-                    [...document.querySelectorAll('#Form1 > [id]')].map((e) => [
+                    [...arguments[0].querySelectorAll(':scope > [id]')].map((e) => [
                         e.id, e.hidden, e.disabled ?? null, e.style.cssText,
                         e.tagName === 'INPUT' || e.tagName === 'TEXTAREA' ? e.value
-                                                                         : e.textContent])];""")
+                                                                         : e.textContent])];""",
+                    p.e(FORM))
 
     def duree(self, journal):
         """The last session time the page sent, checked against the time that passed."""

@@ -18,8 +18,8 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tst_page  # noqa: E402
 from navigateur import NavigateurWebKit, principal  # noqa: E402
-from tst_page import (COTE_1, COTE_2, CONSIGNE, FLECHE, HYPOTENUSE, INTRODUCTION,  # noqa: E402
-                      REPRISE, SUCCES, Page, rouges)
+from tst_page import (COTE_1, COTE_2, CONSIGNE, FLECHE, FORM, HYPOTENUSE,  # noqa: E402
+                      INTRODUCTION, REPRISE, SUCCES, Page, rouges)
 
 
 class TestWebKit(unittest.TestCase):
@@ -47,9 +47,9 @@ class TestWebKit(unittest.TestCase):
         self.assertEqual(p.boite(), ("quadrilo", INTRODUCTION, "OK"))
         self.touches(Keys.RETURN)
         p.attend(lambda: p.focus() == "info1", "the focus in info1")
-        self.assertFalse(p.js("return document.getElementById('Form1').hidden"))
+        self.assertFalse(p.e(FORM).get_property("hidden"))
         self.assertFalse(p.js("return document.documentElement.classList.contains('etroit')"))
-        self.assertEqual(p.js("return arguments[0].getBoundingClientRect().width", p.e("Form1")),
+        self.assertEqual(p.js("return arguments[0].getBoundingClientRect().width", p.e(FORM)),
                          738)
 
     # Each path from the introduction to success, keys only.

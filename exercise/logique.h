@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The QUADRILO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The exercise: its state, the set-up dialogue, the answer checks, the
-// question sequence and the hints. The window's handlers are the only entries;
-// the window is reached through Vue alone.
+// The exercise's logic: its state, the set-up dialogue, the answer checks,
+// the question sequence and the hints. The program's liaisons run its
+// handlers, its only entries; the window is reached through Vue alone.
 #pragma once
 
 #include "exercise/cote.h"
@@ -18,25 +18,28 @@
 
 struct Question;
 
-class Resol {
+class Programme::Logique {
   public:
-    explicit Resol(Vue& vue) : vue_(vue) {}
+    explicit Logique(Vue& vue) : vue_(vue) {}
 
-    // Handlers.
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void info1KeyDown(int Key);
-    void info2KeyDown(int Key);
-    void info3KeyDown(int Key);
-    void info4Change();
-    void case_reponseKeyDown(int Key);
+    // The handlers, by what the pupil asks for: the buttons' "Commencer la
+    // recherche", "Nouvelle recherche", "Revoir le message d'introduction",
+    // "Je n'y arrive pas..." and "Rappel du théorème de Pythagore"; Enter on
+    // each set-up line and on the answer; the unit picked or typed.
+    void commence_recherche();
+    void nouvelle_recherche();
+    void montre_introduction();
+    void montre_reponse_attendue();
+    void rappelle_theoreme();
+    void valide_triangle();
+    void valide_angle_droit();
+    void valide_cote_cherche();
+    void unite_choisie();
+    void valide_reponse();
 
-    // The question the pupil is at (0 before the first, 12 on the final
-    // screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2), which
-    // the pupil reads off the arrow and the red area.
+    // The question the pupil is at (0 before the first, the last on the
+    // final screen) and the sought side (0 hypotenuse, 1 side 1, 2 side 2),
+    // which the pupil reads off the arrow and the red area.
     std::uint8_t num_question() const { return num_question_; }
     std::uint8_t cote_cherchee() const { return cote_cherchee_; }
     // The sides as named at the start and measured so far, for the window
@@ -56,19 +59,26 @@ class Resol {
     void trouve_cote_cherchee();
     void prepare_recherche();
 
-    // Answer checks: they read the screen and set flags, nothing else.
-    bool verifie_reponse();
-    bool verifie_nombre();
+    // Answer checks: they read the screen and set flags, nothing else. An
+    // accepted number goes on to the advance as the check read it.
+    struct Jugement {
+        bool acceptee = false;
+        numtext::Etendu nombre{};
+    };
+    Jugement verifie_reponse();
+    Jugement verifie_nombre(const Question& posee);
     bool verifie_racine(numtext::Etendu reponse, numtext::Etendu aire);
     static bool racine_approchee(numtext::Etendu racine, numtext::Etendu aire);
-    bool carre_utilisable(numtext::Etendu longueur, std::uint8_t cote) const;
 
     // Question sequence.
     void debut_questions();
-    void question_suivante();
-    void applique(const Question& faite);
+    void question_suivante(numtext::Etendu nombre = {});
+    void applique(const Question& faite, numtext::Etendu nombre);
+    // The squares once this side's length is known; may throw EMathError.
+    std::array<numtext::Etendu, 3> carres_avec(numtext::Etendu longueur, std::uint8_t cote) const;
     // The question being asked; none before the first.
     const Question* question_en_cours() const;
+    const char* etape() const;
     void arrive_a(std::uint8_t q);
     void etape_finale();
     void reussite();
