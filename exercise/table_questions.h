@@ -148,10 +148,12 @@ constexpr bool attente_de_sorte(Attente a, SorteQuestion s) {
     return false;
 }
 
-// The number of the first question of a kind.
+// The number of the first question of a kind, by what its check reads
+// (which the rows agree with, below): comparing a spot's address is no
+// constant expression under the sanitizers.
 constexpr std::uint8_t premiere_question(SorteQuestion s) {
     for (std::uint8_t q = 1; q <= derniere_question; ++q) {
-        if (question(q).repere != nullptr && question(q).repere->sorte == s) {
+        if (attente_de_sorte(question(q).attente, s)) {
             return q;
         }
     }
@@ -159,12 +161,13 @@ constexpr std::uint8_t premiere_question(SorteQuestion s) {
 }
 
 // The rows agree with the form: every question before the last points at a
-// spot whose kind its check reads, the last is the root on the final screen,
-// written on no label, and the first is of the kind the form starts with.
+// spot whose kind its check reads (a row with no spot fails to compile
+// here), the last is the root on the final screen, written on no label, and
+// the first is of the kind the form starts with.
 static_assert([] {
     for (std::uint8_t q = 1; q < derniere_question; ++q) {
         const Question& r = question(q);
-        if (r.repere == nullptr || !attente_de_sorte(r.attente, r.repere->sorte)) {
+        if (!attente_de_sorte(r.attente, r.repere->sorte)) {
             return false;
         }
     }
